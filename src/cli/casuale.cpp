@@ -42,7 +42,7 @@ constexpr std::string_view kTasti[] = {
 constexpr std::string_view kModificatori[] = {"", "", "", "maiusc", "ctrl", "alt"};
 constexpr std::string_view kAzioniCasella[] = {"premi", "clic", "doppio", "punta"};
 constexpr std::string_view kRisposte[] = {"OK", "Annulla", "Si", "No"};
-constexpr std::string_view kVedute[] = {"lavagna", "messaggi", "caselle", "finestra"};
+constexpr std::string_view kVedute[] = {"lavagna", "messaggi", "caselle", "finestra", "superficie"};
 // How the record keeps an event that reached a behaviour not built yet.
 constexpr std::string_view kNonDisponibile = "# non ancora disponibile: ";
 // What `scrivi` types: digits most, the space bar ('.'), letters.
@@ -205,6 +205,55 @@ std::string ControllaCreato(Gioco& g, const DopoEvento&) {
   return {};
 }
 
+// A display shown while a button is held is undone on its release: the cells read what they read
+// before the press.
+std::string ControllaRilascio(Gioco& g, const DopoEvento& e) {
+  if (!e.didascaliePrima) return {};
+  for (int c = 0; c < kCelle; ++c)
+    if (g.f.caN[c].caption() != (*e.didascaliePrima)[c])
+      return "caN(" + std::to_string(c) + ") mostra \"" + g.f.caN[c].caption() +
+             "\", prima della pressione \"" + (*e.didascaliePrima)[c] + "\"";
+  return {};
+}
+
+// The view modes move one check mark of the menu "Visualizza": at most one item is checked, and
+// while an option of the panel is selected, a checked item is that option's twin.
+std::string ControllaSegniVista(Gioco& g, const DopoEvento&) {
+  Form1& f = g.f;
+  const std::pair<OptionButton*, MenuItem*> coppie[] = {{&f.Sugge0, &f.mSugge0},
+                                                        {&f.Sugge1, &f.mSugge1},
+                                                        {&f.Sugge2, &f.mSugge2},
+                                                        {&f.Sugge6, &f.mSugge6},
+                                                        {&f.Sugge8, &f.mSugge8}};
+  const MenuItem* spuntata = nullptr;
+  const OptionButton* scelta = nullptr;
+  for (const auto& [opzione, voce] : coppie) {
+    if (voce->checked()) {
+      if (spuntata) return voce->name() + " e " + spuntata->name() + " spuntate insieme";
+      spuntata = voce;
+    }
+    if (opzione->value()) scelta = opzione;
+  }
+  if (!spuntata || !scelta) return {};
+  for (const auto& [opzione, voce] : coppie)
+    if (opzione == scelta && voce != spuntata)
+      return scelta->name() + " scelta, spuntata " + spuntata->name();
+  return {};
+}
+
+// "Presenze", "Reticolo" and "Esclusioni" act on a digit: they can be pressed only once one is
+// chosen, in a chooser that can still be used.
+std::string ControllaSceltaCandidato(Gioco& g, const DopoEvento&) {
+  Form1& f = g.f;
+  const bool premibili = f.Sugge3b.enabled() || f.Sugge3c.enabled() || f.Sugge3d.enabled();
+  if (!premibili) return {};
+  const std::string& v = g.vista.CandidatoScelto;
+  if (!f.Sugge3a.enabled()) return "pulsanti di Solo se abilitati con Sugge3a disabilitata";
+  if (v.size() != 1 || v[0] < '1' || v[0] > '9')
+    return "pulsanti di Solo se abilitati con CandidatoScelto \"" + v + "\"";
+  return {};
+}
+
 // Work that holds the busy guard ends within its event.
 std::string ControllaOccupato(Gioco& g, const DopoEvento&) {
   return g.Occupato ? "Occupato resta acceso dopo l'evento" : "";
@@ -220,7 +269,15 @@ constexpr Invariante kInvarianti[] = {
     {"evento senza effetto", ControllaNulla, "mostra lavagna\nmostra caselle"},
     {"lavoro finito", ControllaOccupato, "mostra lavagna"},
     {"schema creato", ControllaCreato, "mostra finestra\nmostra caselle"},
+    {"rilascio", ControllaRilascio, "mostra caselle\nmostra superficie"},
+    {"segni di Visualizza", ControllaSegniVista,
+     "mostra mSugge0\nmostra mSugge1\nmostra mSugge2\nmostra Sugge0\nmostra Sugge1\nmostra Sugge2"},
+    {"scelta del candidato", ControllaSceltaCandidato,
+     "mostra Sugge3a\nmostra Sugge3b\nmostra Sugge3c\nmostra Sugge3d"},
 };
+
+// The buttons whose display lasts while they are held.
+constexpr std::string_view kTenuti[] = {"Sugge3b", "Sugge3c", "Sugge3d"};
 
 }  // namespace
 
@@ -252,8 +309,8 @@ Istantanea Istantanea::Di(Gioco& g, bool completa) {
   }
   s.occupato = g.Occupato;
   if (completa)
-    s.modello = Modello{g.griglia, g.registro,         g.verifica,  g.ricerca,
-                        g.partita, g.tabelle.Priorita, g.creazione, g.file};
+    s.modello = Modello{g.griglia,          g.registro,  g.verifica, g.ricerca, g.partita,
+                        g.tabelle.Priorita, g.creazione, g.vista,    g.file};
   return s;
 }
 
@@ -287,6 +344,7 @@ std::string Istantanea::Differenza(const Istantanea& d) const {
                          {"partita", a.partita == b.partita},
                          {"Priorita", a.priorita == b.priorita},
                          {"creazione", a.creazione == b.creazione},
+                         {"vista", a.vista == b.vista},
                          {"file", a.file == b.file}})
     if (!p.uguale) return p.nome;
   return {};
@@ -344,6 +402,20 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
   // takes few events that do anything.
   if (eventi_ == 0 || (FinestraAzzerata() && Caso(4) == 0))
     return {"schema " + std::string(Uno<std::string_view>(kSchemi)), nullptr, false};
+  // A button held down is let go before anything else happens: the pointer is its own until then.
+  if (premuto_) return {"rilascia " + premuto_->pulsante->fullName(), premuto_->pulsante, false};
+  // The hold-down displays wait for a game, the advanced functions, "Solo se" and a digit: drawn
+  // among every control they would hardly ever be pressed once they can be.
+  if (Caso(25) == 0) {
+    std::vector<Control*> v;
+    for (std::string_view t : kTenuti)
+      if (Control* c = sessione_.nomi().trova(std::string(t)); c && sessione_.Raggiungibile(*c))
+        v.push_back(c);
+    if (!v.empty()) {
+      Control* c = v[Caso(static_cast<int>(v.size()))];
+      return {"premi " + c->fullName(), c, false};
+    }
+  }
   const int r = Caso(1000);
   if (r < 260) return SuControllo("clic");
   if (r < 300) return SuControllo("premi");
@@ -398,8 +470,22 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
   return {"mostra " + Bersaglio()->fullName(), nullptr, false};
 }
 
+Control* SessioneCasuale::TenutoPremuto(const Evento& e) {
+  if (!e.bersaglio || !e.riga.starts_with("premi ")) return nullptr;
+  for (std::string_view t : kTenuti)
+    if (e.bersaglio->fullName() == t) return e.bersaglio;
+  return nullptr;
+}
+
 bool SessioneCasuale::Esegui(const Evento& e) {
   ++eventi_;
+  Control* tenuto = TenutoPremuto(e);
+  std::optional<Premuto> premuto;
+  if (tenuto) {
+    premuto.emplace();
+    premuto->pulsante = tenuto;
+    for (int c = 0; c < kCelle; ++c) premuto->didascalie[c] = sessione_.gioco().f.caN[c].caption();
+  }
   ultima_ = e.riga;
   Gioco& g = sessione_.gioco();
   DopoEvento d;
@@ -433,10 +519,15 @@ bool SessioneCasuale::Esegui(const Evento& e) {
     while (!m.empty() && m.back() == '\n') m.pop_back();
     return Guasto("il driver rifiuta il comando: " + m, {});
   }
+  if (premuto_ && e.riga == "rilascia " + premuto_->pulsante->fullName())
+    d.didascaliePrima = &premuto_->didascalie;
   for (const Invariante& i : Invarianti()) {
     std::string m = i.controlla(g, d);
     if (!m.empty()) return Guasto(std::string(i.nome) + ": " + m, i.mostra);
   }
+  // Only a press that reached its display waits for its release.
+  if (premuto && (d.irraggiungibile || d.nonDisponibile)) premuto.reset();
+  premuto_ = std::move(premuto);
   return true;
 }
 

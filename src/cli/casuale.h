@@ -4,6 +4,7 @@
 // replays a failure with `orvento-cli sessione --seme S FILE`.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -55,6 +56,7 @@ struct Istantanea {
     StatoPartita partita;
     std::array<std::string, kVociPriorita> priorita;
     StatoCreazione creazione;
+    StatoVista vista;
     StatoFile file;
   };
   std::optional<Modello> modello;
@@ -75,6 +77,9 @@ struct DopoEvento {
   bool ignorato = false;
   // The event reached a behaviour not built yet.
   bool nonDisponibile = false;
+  // The event released a hold-down button right after its press: the cell captions before the
+  // press.
+  const std::array<std::string, kCelle>* didascaliePrima = nullptr;
 };
 
 // One property of the model that every event must leave true.
@@ -142,6 +147,8 @@ class SessioneCasuale {
   std::vector<Control*> Controlli(Kind tipo);
   Control* Bersaglio();
   Evento SuControllo(const std::string& comando);
+  // The hold-down button the event presses, nullptr for any other event.
+  Control* TenutoPremuto(const Evento& e);
 
   std::uint64_t seme_;
   std::mt19937_64 caso_;
@@ -153,6 +160,13 @@ class SessioneCasuale {
   std::string ultima_;
   std::string guasto_;
   std::string_view mostra_;
+  // A hold-down button pressed by the last event, and the cell captions before the press: the
+  // next event is its release.
+  struct Premuto {
+    Control* pulsante = nullptr;
+    std::array<std::string, kCelle> didascalie;
+  };
+  std::optional<Premuto> premuto_;
   long eventi_ = 0;
   long ignorati_ = 0;
   long nonDisponibili_ = 0;

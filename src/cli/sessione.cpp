@@ -299,6 +299,12 @@ int Sessione::Clic(const std::string& nome) {
     k->onClick();
     return kSessioneOk;
   }
+  if (c->kind() == Kind::ComboBox) {
+    // A click opens the list; choosing from it is `scegli`.
+    auto* cb = static_cast<ComboBox*>(c);
+    if (!cb->onClick && !cb->onChange) return NonDisponibile();
+    return kSessioneOk;
+  }
   if (c->kind() == Kind::MenuItem) {
     // Opening a menu that holds items does nothing by itself.
     auto* m = static_cast<MenuItem*>(c);
@@ -487,6 +493,21 @@ int Sessione::Mostra(const std::string& cosa) {
   }
   if (cosa == "finestra") {
     out_ << "finestra " << Virgolette(g_.f.caption) << "\n";
+    return kSessioneOk;
+  }
+  if (cosa == "superficie") {
+    // What is drawn on the window, one shape a line, in the order it was drawn (twips).
+    for (const Disegno& d : g_.f.surface.drawings()) {
+      if (d.tipo == Disegno::Tipo::Cerchio)
+        out_ << "cerchio centro=" << Numero(d.x1) << "," << Numero(d.y1)
+             << " raggio=" << Numero(d.raggio);
+      else
+        out_ << "linea da=" << Numero(d.x1) << "," << Numero(d.y1) << " a=" << Numero(d.x2) << ","
+             << Numero(d.y2);
+      out_ << " colore=" << TestoColore(d.colore) << " spessore=" << d.spessore;
+      if (d.tipo == Disegno::Tipo::Cerchio) out_ << " pieno=" << SiNo(d.pieno);
+      out_ << "\n";
+    }
     return kSessioneOk;
   }
   Control* c = Trova(cosa);

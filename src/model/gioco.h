@@ -215,6 +215,13 @@ struct StatoCreazione {
   bool operator==(const StatoCreazione&) const = default;
 };
 
+// The panel "Mostra Candidati": the digit chosen for the view "Solo se" and its hold-down
+// displays. The chooser keeps its text through a reset, and so does this.
+struct StatoVista {
+  std::string CandidatoScelto;
+  bool operator==(const StatoVista&) const = default;
+};
+
 // The names of the game file and of the help file.
 struct StatoFile {
   std::string NomeFile = " ";
@@ -279,6 +286,7 @@ struct Gioco {
 
   // Left alone by the reset.
   StatoCreazione creazione;
+  StatoVista vista;
   StatoFile file;
   Geometria geometria;
   Tabelle tabelle;

@@ -17,6 +17,18 @@ void ScaricaOpzioniTentativo(Gioco& g) {
   g.partita.NumOpzioniTentativo = 0;
 }
 
+void ChiudiCorrezione(Gioco& g) {
+  for (int i = g.f.cM.upperBound() - 1; i >= 1; --i) g.f.cM.unload(i);
+  g.f.CorCanF.setVisible(false);
+  g.partita.ModoConsigli = true;
+}
+
+void SpuntaModoVista(Gioco& g, const MenuItem& scelto) {
+  Form1& f = g.f;
+  for (MenuItem* m : {&f.mSugge0, &f.mSugge1, &f.mSugge2, &f.mSugge6, &f.mSugge8})
+    m->setChecked(m == &scelto);
+}
+
 void MostraCandidati(Gioco& g) {
   const ModoVista v = g.Vista();
   if (!(g.partita.Livello == LivelloConsiglio::Dove || v == ModoVista::Tutti ||

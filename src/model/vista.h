@@ -24,6 +24,14 @@ void ProntoConsigli(Gioco& g);
 // The window repainted at once (a long procedure shows its progress).
 void AggiornaPannello(Gioco& g);
 
+// A candidate correction that may be open, closed without taking it: the check boxes beyond the
+// first unloaded, the strip hidden, the hint panel live again.
+void ChiudiCorrezione(Gioco& g);
+
+// The menu check marks of the view modes: `scelto` checked, the other four of "Visualizza"
+// unchecked.
+void SpuntaModoVista(Gioco& g, const MenuItem& scelto);
+
 // The trial options cv1 beyond member 0 unloaded.
 void ScaricaOpzioniTentativo(Gioco& g);
 

@@ -1,5 +1,7 @@
+#include "coach/funzioni_avanzate.h"
 #include "creation/crea.h"
 #include "ui/finestra.h"
+#include "ui/modi_vista.h"
 #include "verification/verifica.h"
 
 namespace orv {
@@ -30,6 +32,29 @@ void CollegaEventi(Gioco& g) {
   f.Gioca.onClick = SeLibero(g, [](Gioco& x) { Gioca_Click(x); });
   f.mNuoVal.onClick = SeLibero(g, VerificaSolvibilita);
   f.mValuta.onClick = SeLibero(g, mValuta_Click);
+
+  // The view modes run whenever their option is selected, by a click or by the program (the
+  // verification and the recomputation of the candidates select them), so they take no guard.
+  f.Sugge0.onClick = [&g] { Sugge0_Click(g); };
+  f.Sugge1.onClick = [&g] { Sugge1_Click(g); };
+  f.Sugge2.onClick = [&g] { Sugge2_Click(g); };
+  f.mSugge0.onClick = [&f] { mSugge_Click(f.Sugge0); };
+  f.mSugge1.onClick = [&f] { mSugge_Click(f.Sugge1); };
+  f.mSugge2.onClick = [&f] { mSugge_Click(f.Sugge2); };
+  f.Sugge3a.onClick = [&g] { Sugge3a_Click(g); };
+  // The hold-down displays: shown from the press of any mouse button to its release.
+  struct Tenuto {
+    Button& pulsante;
+    void (*premi)(Gioco&);
+    void (*rilascia)(Gioco&);
+  };
+  for (const Tenuto& t : {Tenuto{f.Sugge3b, Presenze_Premi, Presenze_Rilascia},
+                          Tenuto{f.Sugge3c, Reticolo_Premi, Reticolo_Rilascia},
+                          Tenuto{f.Sugge3d, Esclusioni_Premi, Esclusioni_Rilascia}}) {
+    t.pulsante.onMouseDown = [&g, p = t.premi](MouseButton, int, double, double) { p(g); };
+    t.pulsante.onMouseUp = [&g, r = t.rilascia](MouseButton, int, double, double) { r(g); };
+  }
+  f.mFunzAva.onClick = [&g] { mFunzAva_Click(g); };
 }
 
 }  // namespace orv

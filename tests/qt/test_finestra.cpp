@@ -362,13 +362,14 @@ void TestFinestra::anOptionClickSelectsThroughTheGroup() {
   QVERIFY(opzione->isChecked());
   QVERIFY(!nessuno->isChecked());
 
-  // "Solo se" has no behaviour yet: clicking it changes nothing, on screen either.
-  f.Sugge2.setEnabled(true);
+  // "su Doppiette" has no behaviour yet: clicking it changes nothing, on screen either.
+  f.Sugge6.setEnabled(true);
+  f.Sugge5.setEnabled(true);
   p.window().sync();
-  auto* soloSe = qobject_cast<QRadioButton*>(p.window().widget("Sugge2"));
-  QTest::mouseClick(soloSe, Qt::LeftButton);
-  QVERIFY(!f.Sugge2.value());
-  QVERIFY(!soloSe->isChecked());
+  auto* doppiette = qobject_cast<QRadioButton*>(p.window().widget("Sugge6"));
+  QTest::mouseClick(doppiette, Qt::LeftButton);
+  QVERIFY(!f.Sugge6.value());
+  QVERIFY(!doppiette->isChecked());
   QVERIFY(opzione->isChecked());
 }
 
