@@ -189,10 +189,7 @@ QWidget* MainWindow::createWidget(Control& c, const Lookup& find) {
       break;
     }
     case Kind::ComboBox: {
-      auto* b = new QComboBox(surface_);
-      b->setEditable(true);
-      b->setInsertPolicy(QComboBox::NoInsert);
-      b->lineEdit()->setFocusPolicy(Qt::NoFocus);
+      auto* b = new ComboView(surface_);
       b->view()->setMinimumWidth(48);
       connect(b, &QComboBox::activated, this, [this, find, b](int i) { comboChosen(find, b, i); });
       w = b;
@@ -359,7 +356,7 @@ void MainWindow::apply(Mirror& m) {
     w->hide();
     return;
   }
-  const QRect r = PxRect(c);
+  const QRect r = InsideFrames(c, PxRect(c));
   if (w->geometry() != r) w->setGeometry(r);
   w->setEnabled(c.enabled());
   const QString tip = Q(c.tooltip());
@@ -420,11 +417,10 @@ void MainWindow::apply(Mirror& m) {
         b->clear();
         b->addItems(items);
       }
-      if (b->currentText() != Q(combo.text())) {
-        b->setEditText(Q(combo.text()));
-        // A text wider than the box shows its beginning.
-        b->lineEdit()->setCursorPosition(0);
-      }
+      const int index = b->findText(Q(combo.text()));
+      if (index < 0 && b->placeholderText() != Q(combo.text()))
+        b->setPlaceholderText(Q(combo.text()));
+      if (b->currentIndex() != index) b->setCurrentIndex(index);
       SetFont(b, c.font());
       break;
     }
@@ -473,6 +469,23 @@ void MainWindow::apply(Mirror& m) {
       break;
   }
   w->show();
+}
+
+QRect MainWindow::InsideFrames(const Control& c, QRect r) const {
+  // A frame's etched border is two pixels wide on every side but the top, where its caption
+  // runs. What it holds stays within; a box lying on the window across its border (the digit
+  // chooser across "Mostra Candidati") stops short of it.
+  for (const Mirror& m : singles_) {
+    if (m.control->kind() != Kind::Frame || !m.control->visible()) continue;
+    const QRect frame = PxRect(*m.control);
+    if (c.container() == m.control->name()) {
+      return r.intersected(QRect(2, 0, frame.width() - 4, frame.height() - 2));
+    }
+    if (c.container().empty() && c.kind() == Kind::ComboBox && frame.contains(r.topLeft()) &&
+        r.right() > frame.right() - 2)
+      r.setRight(frame.right() - 2);
+  }
+  return r;
 }
 
 void MainWindow::applyMenu(MenuMirror& m) {

@@ -86,6 +86,8 @@ class MainWindow : public QMainWindow {
   QWidget* createWidget(Control& c, const Lookup& find);
   QWidget* containerWidget(const std::string& name) const;
   void apply(Mirror& m);
+  // Where a control's widget goes: its rectangle, kept off the borders of the frames.
+  QRect InsideFrames(const Control& c, QRect r) const;
   void applyMenu(MenuMirror& m);
   void applyTimer(TimerMirror& m);
   template <class T>

@@ -193,6 +193,30 @@ void FrameView::paintEvent(QPaintEvent*) {
   p.drawText(8, fm.ascent(), caption_);
 }
 
+void ComboView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QRect r = rect();
+  const bool on = isEnabled();
+  const QColor ink = on ? QColor(0x20, 0x20, 0x20) : QColor(0xA0, 0xA0, 0xA0);
+  p.fillRect(r, on ? QColor(Qt::white) : QColor(0xF0, 0xF0, 0xF0));
+  const QRect button(r.right() - kArrow + 1, 1, kArrow - 1, r.height() - 2);
+  p.fillRect(button, QColor(0xE4, 0xE4, 0xE4));
+  p.setPen(QColor(0x80, 0x80, 0x80));
+  p.drawRect(r.adjusted(0, 0, -1, -1));
+  p.drawLine(button.topLeft(), button.bottomLeft());
+  const QPointF c = QRectF(button).center();
+  const QPointF arrow[] = {{c.x() - 3, c.y() - 1.5}, {c.x() + 3, c.y() - 1.5}, {c.x(), c.y() + 2}};
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink);
+  p.drawPolygon(arrow, 3);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setPen(ink);
+  p.setFont(font());
+  const QString text = currentIndex() >= 0 ? currentText() : placeholderText();
+  p.drawText(QRect(2, 0, button.left() - 3, r.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
 ShapeView::ShapeView(MainWindow* window, Lookup control, QWidget* parent)
     : QWidget(parent), mouse_(window, std::move(control)) {}
 
@@ -273,15 +297,15 @@ void GridOverlay::paintEvent(QPaintEvent*) {
     for (int i = 0; i < lines->upperBound(); ++i)
       if (lines->loaded(i) && (*lines)[i].visible()) band((*lines)[i]);
   }
-  p.setRenderHint(QPainter::Antialiasing);
+  // Drawn pixel by pixel, as the toolkit we follow draws: every pixel of a shape has its colour.
   for (const Disegno& d : f_.surface.drawings()) {
     p.setPen(QPen(ToQColor(d.colore), std::max(1, d.spessore)));
     if (d.tipo == Disegno::Tipo::Cerchio) {
       p.setBrush(d.pieno ? QBrush(ToQColor(d.colore)) : QBrush(Qt::NoBrush));
-      const double r = d.raggio / 15.0;
-      p.drawEllipse(QPointF(d.x1 / 15.0, d.y1 / 15.0), r, r);
+      const int r = Px(d.raggio);
+      p.drawEllipse(QPoint(Px(d.x1), Px(d.y1)), r, r);
     } else {
-      p.drawLine(QPointF(d.x1 / 15.0, d.y1 / 15.0), QPointF(d.x2 / 15.0, d.y2 / 15.0));
+      p.drawLine(Px(d.x1), Px(d.y1), Px(d.x2), Px(d.y2));
     }
   }
 }

@@ -3,6 +3,7 @@
 // presses and releases, and the layer with the grid lines and the drawings of the window.
 #pragma once
 
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSvgRenderer>
@@ -123,6 +124,18 @@ class FrameView : public QWidget {
  private:
   QString caption_;
   QColor fore_, back_;
+};
+
+// A combo box drawn small: its text (or, with nothing chosen, the caption that is no item) on
+// white, and a narrow arrow, so that a box 33 pixels wide still shows the digit chosen.
+class ComboView : public QComboBox {
+ public:
+  explicit ComboView(QWidget* parent) : QComboBox(parent) {}
+  // The width of the arrow button, in pixels.
+  static constexpr int kArrow = 11;
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
 };
 
 // The filled circle of the semaphore.

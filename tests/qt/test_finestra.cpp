@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QRadioButton>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "creation/modelli.h"
+#include "model/schema.h"
 #include "qt/program.h"
 #include "qt/qt_platform.h"
 #include "qt/widgets.h"
@@ -58,6 +60,9 @@ class TestFinestra : public QObject {
   void whatIsNotBuiltYetSaysSo();
   void creatingASchemaOpensAGame();
   void theClockSeedsDrawEveryTemplateWithEverySymmetry();
+  void holdingPresenzeShowsTheDigitUntilReleased();
+  void reticoloPaintsItsNetworkWhereTheSurfaceSays();
+  void theDigitChooserShowsTheDigitChosen();
 };
 
 void TestFinestra::afterStartUpTheWidgetsShowTheReset() {
@@ -477,6 +482,121 @@ void TestFinestra::theClockSeedsDrawEveryTemplateWithEverySymmetry() {
     coppie.insert({g.creazione.NumModello, g.creazione.Simmetria});
   }
   QCOMPARE(coppie.size(), std::size_t{18});
+}
+
+namespace {
+
+// A created game with the advanced functions on, "Solo se" chosen and 5 picked from the chooser,
+// all through the widgets.
+void SoloSeCinque(Program& p) {
+  p.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.window()));
+  p.window().action("mCrea")->trigger();
+  p.window().action("mFunzAva")->trigger();
+  auto* soloSe = qobject_cast<QRadioButton*>(p.window().widget("Sugge2"));
+  QVERIFY(soloSe != nullptr && soloSe->isEnabled());
+  QTest::mouseClick(soloSe, Qt::LeftButton);
+  auto* scelta = qobject_cast<QComboBox*>(p.window().widget("Sugge3a"));
+  QVERIFY(scelta != nullptr && scelta->isEnabled());
+  QCOMPARE(scelta->count(), 9);
+  // Picking from the list is what the popup reports.
+  emit scelta->activated(4);
+  QCOMPARE(p.gioco().vista.CandidatoScelto, std::string("5"));
+  QVERIFY(p.window().widget("Sugge3b")->isEnabled());
+}
+
+QStringList CellTexts(Program& p) {
+  QStringList out;
+  for (int i = 0; i < 81; ++i)
+    out << dynamic_cast<orv::LabelView*>(p.window().widget("caN(" + std::to_string(i) + ")"))
+               ->text();
+  return out;
+}
+
+}  // namespace
+
+void TestFinestra::holdingPresenzeShowsTheDigitUntilReleased() {
+  Program p;
+  SoloSeCinque(p);
+  const QStringList before = CellTexts(p);
+  QWidget* presenze = p.window().widget("Sugge3b");
+  QTest::mousePress(presenze, Qt::LeftButton);
+  const QStringList held = CellTexts(p);
+  const orv::Gioco& g = p.gioco();
+  int shown = 0;
+  for (int i = 0; i < 81; ++i) {
+    if (g.HaValore(i)) {
+      QCOMPARE(held[i], before[i]);
+    } else if (orv::HaCandidato(g.griglia.Can[i], '5')) {
+      QCOMPARE(held[i], QStringLiteral("  5  "));
+      ++shown;
+    } else {
+      QCOMPARE(held[i], QStringLiteral("  "));
+    }
+  }
+  QVERIFY(shown > 0);
+  QTest::mouseRelease(presenze, Qt::LeftButton);
+  QCOMPARE(CellTexts(p), before);
+}
+
+void TestFinestra::reticoloPaintsItsNetworkWhereTheSurfaceSays() {
+  Program p;
+  SoloSeCinque(p);
+  QWidget* reticolo = p.window().widget("Sugge3c");
+  QTest::mousePress(reticolo, Qt::LeftButton);
+  const std::vector<orv::Disegno>& disegni = p.gioco().f.surface.drawings();
+  QVERIFY(!disegni.empty());
+  const QImage shot = p.window().surface()->grab().toImage();
+  const QColor verde = orv::ToQColor(orv::kVerdeReticolo);
+  // Every circle shows green on its rim; the middle of every line is green.
+  auto greenNear = [&](QPointF at) {
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (shot.pixelColor(qRound(at.x()) + dx, qRound(at.y()) + dy) == verde) return true;
+    return false;
+  };
+  int cerchi = 0;
+  for (const orv::Disegno& d : disegni) {
+    const QPointF a(d.x1 / 15.0, d.y1 / 15.0);
+    if (d.tipo == orv::Disegno::Tipo::Cerchio) {
+      ++cerchi;
+      QVERIFY2(greenNear(a + QPointF(0, -d.raggio / 15.0)), "circle rim");
+    } else {
+      QVERIFY2(greenNear((a + QPointF(d.x2 / 15.0, d.y2 / 15.0)) / 2), "line");
+    }
+  }
+  QVERIFY(cerchi > 0);
+  // Where nothing is drawn the cells are white: the middle of a cell holding a value.
+  for (int i = 0; i < 81; ++i) {
+    if (!p.gioco().HaValore(i)) continue;
+    const orv::Label& l = p.gioco().f.caN[i];
+    const QPoint mid(orv::Px(l.left() + 320), orv::Px(l.top() + 320));
+    bool crossed = false;
+    for (const orv::Disegno& d : disegni)
+      crossed = crossed || (d.tipo == orv::Disegno::Tipo::Linea &&
+                            (qAbs(d.x1 / 15.0 - mid.x()) < 2 || qAbs(d.y1 / 15.0 - mid.y()) < 2));
+    if (!crossed) QCOMPARE(shot.pixelColor(mid), QColor(Qt::white));
+  }
+  QTest::mouseRelease(reticolo, Qt::LeftButton);
+}
+
+void TestFinestra::theDigitChooserShowsTheDigitChosen() {
+  Program p;
+  SoloSeCinque(p);
+  auto* scelta = p.window().widget("Sugge3a");
+  // The chooser stops short of the frame's right border, which stays drawn beside it.
+  QWidget* cornice = p.window().widget("SuggeFrame");
+  const QRect frame(cornice->mapTo(p.window().surface(), QPoint(0, 0)), cornice->size());
+  QVERIFY(scelta->geometry().right() <= frame.right() - 2);
+  const QImage shot = p.window().surface()->grab().toImage();
+  QCOMPARE(shot.pixelColor(frame.right() - 1, scelta->geometry().center().y()),
+           QColor(0xA0, 0xA0, 0xA0));
+  // Its text area, left of the arrow, holds dark pixels: the digit.
+  const QImage box = scelta->grab().toImage();
+  int dark = 0;
+  for (int x = 2; x < box.width() - orv::ComboView::kArrow - 1; ++x)
+    for (int y = 2; y < box.height() - 2; ++y) dark += box.pixelColor(x, y).lightness() < 100;
+  QVERIFY(dark > 5);
 }
 
 QTEST_MAIN(TestFinestra)
