@@ -17,6 +17,17 @@ void TogliPresenti(Gioco& g, int c, int z) {
   }
 }
 
+namespace {
+
+// The view "Tutti" selected and the candidates shown. Selecting the option runs its handler,
+// which shows them; only a window without its handlers wired needs showing them here.
+void SelezionaTutti(Gioco& g) {
+  g.f.Sugge1.setValue(true);
+  if (!g.f.Sugge1.onClick) MostraCandidati(g);
+}
+
+}  // namespace
+
 void RicalcoloCandidati(Gioco& g) {
   for (int c = 0; c < kCelle; ++c) {
     if (g.HaValore(c)) {
@@ -35,8 +46,7 @@ void RicalcoloCandidati(Gioco& g) {
     g.griglia.Can.set(c, kTuttiCandidati);
     for (int z : p.zona) TogliPresenti(g, c, z);
   }
-  g.f.Sugge1.setValue(true);
-  MostraCandidati(g);
+  SelezionaTutti(g);
 }
 
 std::string TestoErrori(int n) {
@@ -45,10 +55,7 @@ std::string TestoErrori(int n) {
 
 void ControlloErrori(Gioco& g, int c, char v) {
   if (!CellaValida(c)) return;
-  if (!g.f.Sugge1.value() && g.creazione.InCreazione) {
-    g.f.Sugge1.setValue(true);
-    MostraCandidati(g);
-  }
+  if (!g.f.Sugge1.value() && g.creazione.InCreazione) SelezionaTutti(g);
   g.verifica.NessunErrore = true;
   const bool mostra = g.f.Sugge1.value();
   const bool cifra = v >= '1' && v <= '9';
