@@ -1,10 +1,13 @@
 #include "cli/casuale.h"
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 
 #include "cli/sessione.h"
 #include "creation/crea.h"
 #include "model/azzera.h"
+#include "model/candidati.h"
 #include "toolkit/scripted_platform.h"
 #include "verification/verifica.h"
 
@@ -137,11 +140,13 @@ std::string ControllaCelle(Gioco& g, const DopoEvento&) {
   const StatoVerifica& v = g.verifica;
   if (v.NumVociTentativi < 0 || v.NumVociTentativi >= kVociTentativi)
     return "NumVociTentativi = " + std::to_string(v.NumVociTentativi);
-  if (v.IndiceTentativo < 0 || v.IndiceTentativo > v.NumVociTentativi + 1)
+  // The Flash taken in play counts 99 rows whatever the table holds, so the row of the last trial
+  // may lie beyond the count; it stays inside the table. A row never filled keeps -1.
+  if (v.IndiceTentativo < 0 || v.IndiceTentativo >= kVociTentativi)
     return "IndiceTentativo = " + std::to_string(v.IndiceTentativo);
   for (int i = 1; i <= v.NumVociTentativi; ++i) {
     const VoceTentativo& t = v.ElencoTentativi[i];
-    if ((!CellaValida(t.Casella) && t.Casella != kNessunaCella) ||
+    if ((!CellaValida(t.Casella) && t.Casella != kNessunaCella && t.Casella != -1) ||
         (!CellaValida(t.CasellaFallita) && t.CasellaFallita != -1))
       return "ElencoTentativi(" + std::to_string(i) + ") = " + std::to_string(t.Casella) + ", " +
              std::to_string(t.CasellaFallita);
@@ -254,6 +259,44 @@ std::string ControllaSceltaCandidato(Gioco& g, const DopoEvento&) {
   return {};
 }
 
+// The error counter says what NumErrori counts: nothing before the first error.
+std::string ControllaContatore(Gioco& g, const DopoEvento&) {
+  const int n = g.partita.NumErrori;
+  const std::string atteso = n == 0 ? "" : TestoErrori(n);
+  if (g.f.NErr.caption() == atteso) return {};
+  return "NErr mostra \"" + g.f.NErr.caption() + "\", NumErrori = " + std::to_string(n);
+}
+
+// Play never touches a given: through a whole event in play each keeps its digit and origin
+// (unless the event put a new game on the grid).
+std::string ControllaDati(Gioco& g, const DopoEvento& e) {
+  if (!e.prima || !e.prima->inGioco || !g.partita.InGioco ||
+      e.prima->numSchemi != g.creazione.NumSchemi)
+    return {};
+  for (int c = 0; c < kCelle; ++c) {
+    if (e.prima->orig[c] != Origine::Nera || e.prima->cifre[c] == 0) continue;
+    if (g.griglia.Cifra[c] != e.prima->cifre[c] || g.griglia.Orig[c] != Origine::Nera)
+      return "il dato di " + NomeCasella(c) + " e' cambiato";
+  }
+  return {};
+}
+
+// The traffic light is green with "VAI", red with "ERR" or yellow with "???".
+std::string ControllaSemaforo(Gioco& g, const DopoEvento&) {
+  const Form1& f = g.f;
+  struct Stato {
+    Colore colore;
+    const char* scritta;
+  };
+  for (const Stato& s :
+       {Stato{kVerdeSemaforo, "VAI"}, Stato{kRossoSemaforo, "ERR"}, Stato{kGialloSemaforo, "???"}})
+    if (f.Semaf.fillColor() == s.colore && f.SemaLab.backColor() == s.colore &&
+        f.SemaLab.caption() == s.scritta)
+      return {};
+  return "semaforo " + TestoColore(f.Semaf.fillColor()) + ", etichetta " +
+         TestoColore(f.SemaLab.backColor()) + " \"" + f.SemaLab.caption() + "\"";
+}
+
 // Work that holds the busy guard ends within its event.
 std::string ControllaOccupato(Gioco& g, const DopoEvento&) {
   return g.Occupato ? "Occupato resta acceso dopo l'evento" : "";
@@ -272,6 +315,9 @@ constexpr Invariante kInvarianti[] = {
     {"rilascio", ControllaRilascio, "mostra caselle\nmostra superficie"},
     {"segni di Visualizza", ControllaSegniVista,
      "mostra mSugge0\nmostra mSugge1\nmostra mSugge2\nmostra Sugge0\nmostra Sugge1\nmostra Sugge2"},
+    {"contatore degli errori", ControllaContatore, "mostra NErr\nmostra lavagna"},
+    {"dati intoccabili", ControllaDati, "mostra caselle"},
+    {"semaforo", ControllaSemaforo, "mostra Semaf\nmostra SemaLab\nmostra lavagna"},
     {"scelta del candidato", ControllaSceltaCandidato,
      "mostra Sugge3a\nmostra Sugge3b\nmostra Sugge3c\nmostra Sugge3d"},
 };
@@ -301,6 +347,9 @@ Istantanea Istantanea::Di(Gioco& g, bool completa) {
   s.puntatore = f.mousePointer;
   s.superficie = f.surface.revision();
   s.cifre = g.griglia.Cifra;
+  s.orig = g.griglia.Orig;
+  s.inGioco = g.partita.InGioco;
+  s.numSchemi = g.creazione.NumSchemi;
   if (auto* p = dynamic_cast<ScriptedPlatform*>(&g.platform)) {
     s.messaggi = p->messages().size();
     s.dialoghi = p->fileDialogs().size();
@@ -350,10 +399,38 @@ std::string Istantanea::Differenza(const Istantanea& d) const {
   return {};
 }
 
+namespace {
+
+// A new empty folder under the system's temporary one.
+std::string CartellaTemporanea(std::uint64_t seme) {
+  std::error_code ec;
+  const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+  std::mt19937_64 nomi(seme ^ static_cast<std::uint64_t>(
+                                  std::chrono::steady_clock::now().time_since_epoch().count()));
+  for (int tentativo = 0; tentativo < 100; ++tentativo) {
+    const std::filesystem::path p =
+        base / ("orvento-casuale-" + std::to_string(nomi() % 1000000007));
+    if (std::filesystem::create_directory(p, ec)) return p.string();
+  }
+  return {};
+}
+
+}  // namespace
+
 SessioneCasuale::SessioneCasuale(std::uint64_t seme)
     // The draws of the events and those of the program's own random source come from the same
     // seed, but not from the same stream.
-    : seme_(seme), caso_(seme ^ 0x9E3779B97F4A7C15u), sessione_(nulla_, diagnosi_, seme) {}
+    : seme_(seme),
+      cartella_(CartellaTemporanea(seme)),
+      caso_(seme ^ 0x9E3779B97F4A7C15u),
+      sessione_(nulla_, diagnosi_, seme) {
+  if (!cartella_.empty()) sessione_.platform().setCurrentFolder(cartella_);
+}
+
+SessioneCasuale::~SessioneCasuale() {
+  std::error_code ec;
+  if (!cartella_.empty()) std::filesystem::remove_all(cartella_, ec);
+}
 
 int SessioneCasuale::Caso(int n) {
   return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(caso_));
@@ -426,10 +503,14 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
         "casella " + std::to_string(i) + " " + std::string(Uno<std::string_view>(kAzioniCasella));
     if (Caso(3) == 0) riga += " destro";
     if (Caso(4) == 0) riga += " maiusc";
+    if (riga.ends_with("punta") && Caso(6) == 0) riga += " premuto";
     return {riga, &g.f.caN[i], false};
   }
   if (r < 720) {
-    std::string riga = "tasto " + std::string(Uno<std::string_view>(kTasti));
+    std::string_view tasto = Uno<std::string_view>(kTasti);
+    // F11 makes ten schemas and more: drawn as often as the others, it would take most of the run.
+    while (tasto == "F11" && Caso(20) != 0) tasto = Uno<std::string_view>(kTasti);
+    std::string riga = "tasto " + std::string(tasto);
     const std::string_view m = Uno<std::string_view>(kModificatori);
     if (!m.empty()) riga += " " + std::string(m);
     return {riga, nullptr, false};

@@ -39,6 +39,10 @@ struct Istantanea {
   MousePointer puntatore = MousePointer::Normal;
   std::uint64_t superficie = 0;
   Cifre cifre;
+  std::array<Origine, kCelle> orig{};
+  bool inGioco = false;
+  // Grows with every new game (typed, created), so that a check can tell one game from the next.
+  int numSchemi = 0;
   // What the scripted platform has shown, asked or run.
   std::size_t messaggi = 0;
   std::size_t dialoghi = 0;
@@ -100,6 +104,10 @@ std::span<const std::string_view> SchemiCasuali();
 class SessioneCasuale {
  public:
   explicit SessioneCasuale(std::uint64_t seme);
+  // The folder of its own that the run works in (F11 writes its schemas there) goes with it.
+  ~SessioneCasuale();
+  SessioneCasuale(const SessioneCasuale&) = delete;
+  SessioneCasuale& operator=(const SessioneCasuale&) = delete;
 
   // Plays up to n more events; false at the first broken check, which guasto() then tells.
   bool Gioca(long n);
@@ -151,6 +159,7 @@ class SessioneCasuale {
   Control* TenutoPremuto(const Evento& e);
 
   std::uint64_t seme_;
+  std::string cartella_;
   std::mt19937_64 caso_;
   std::ostream nulla_{nullptr};
   std::ostringstream diagnosi_;

@@ -337,7 +337,8 @@ int Sessione::Pulsante(const std::string& nome, bool premuto) {
 }
 
 int Sessione::Casella(const std::vector<std::string>& w) {
-  if (w.size() < 3) return Errore("uso: casella I premi|clic|doppio|punta [destro] [maiusc]");
+  if (w.size() < 3)
+    return Errore("uso: casella I premi|clic|doppio|punta [destro] [maiusc] [premuto]");
   int i = -1;
   try {
     std::size_t n = 0;
@@ -349,14 +350,19 @@ int Sessione::Casella(const std::vector<std::string>& w) {
   if (!CellaValida(i)) return Errore("casella fuori dallo schema (0..80)");
   MouseButton b = MouseButton::Left;
   int shift = 0;
+  // A pointer move passes the buttons held: none, unless the move says which.
+  bool destro = false, premuto = false;
   for (std::size_t k = 3; k < w.size(); ++k) {
     if (w[k] == "destro")
-      b = MouseButton::Right;
+      destro = true;
+    else if (w[k] == "premuto")
+      premuto = true;
     else if (w[k] == "maiusc")
       shift |= kShift;
     else
       return Errore("opzione sconosciuta");
   }
+  if (destro) b = MouseButton::Right;
   Label& l = g_.f.caN[i];
   const std::string& a = w[2];
   if (a != "premi" && a != "clic" && a != "doppio" && a != "punta")
@@ -368,7 +374,9 @@ int Sessione::Casella(const std::vector<std::string>& w) {
   const double x = l.width() / 2.0, y = l.height() / 2.0;
   if (a == "punta") {
     if (!l.onMouseMove) return NonDisponibile();
-    l.onMouseMove(b, shift, x, y);
+    const int tenuti = (destro ? static_cast<int>(MouseButton::Right) : 0) |
+                       (premuto ? static_cast<int>(MouseButton::Left) : 0);
+    l.onMouseMove(static_cast<MouseButton>(tenuti), shift, x, y);
     return kSessioneOk;
   }
   if (a == "premi") {

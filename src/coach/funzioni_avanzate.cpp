@@ -11,7 +11,7 @@ void mFunzAva_Click(Gioco& g) {
   for (Control* c : std::initializer_list<Control*>{&f.mSugge2, &f.mSugge6, &f.mSugge8, &f.Sugge2,
                                                     &f.Sugge5, &f.Sugge6, &f.Sugge8})
     c->setEnabled(attive);
-  // The digit chooser waits for "Solo se" to be chosen again.
+  // The digit chooser waits for "Solo se" to be chosen again; the trial buttons for a trial.
   for (Control* c :
        std::initializer_list<Control*>{&f.Sugge3a, &f.Sugge3b, &f.Sugge3c, &f.Sugge3d, &f.AppTenta})
     c->setEnabled(false);

@@ -134,14 +134,7 @@ std::string NomeCreato(std::string_view valutazione, int numSchemi, int modello,
 
 void DatIniz_Click(Gioco& g) {
   Form1& f = g.f;
-  if (!g.creazione.InCreazione)
-    for (int c = 0; c < kCelle; ++c) f.caN[c].setVisible(true);
-  for (Control* c : std::initializer_list<Control*>{&f.Apri, &f.mApri, &f.mCrea})
-    c->setEnabled(false);
-  g.partita.DatiIniziati = true;
-  for (Control* c : std::initializer_list<Control*>{&f.Salva, &f.mSalva, &f.Gioca})
-    c->setEnabled(true);
-  f.DatIniz.setEnabled(false);
+  ApriDatiIniziali(g);
   f.ListCons.clear();
   f.ListCons.addItem("- Al termine dei Dati Iniziali");
   f.ListCons.addItem("  clic su 'Gioca', per iniziare la prova.");

@@ -95,6 +95,18 @@ void DisponiGriglia(Gioco& g) {
   f.FraCons.setTop(f.Fatti.top() + 2 * f.Fatti.height());
 }
 
+void ApriDatiIniziali(Gioco& g) {
+  Form1& f = g.f;
+  if (!g.creazione.InCreazione)
+    for (int c = 0; c < kCelle; ++c) f.caN[c].setVisible(true);
+  for (Control* c : std::initializer_list<Control*>{&f.Apri, &f.mApri, &f.mCrea})
+    c->setEnabled(false);
+  g.partita.DatiIniziati = true;
+  for (Control* c : std::initializer_list<Control*>{&f.Salva, &f.mSalva, &f.Gioca})
+    c->setEnabled(true);
+  f.DatIniz.setEnabled(false);
+}
+
 void Azzera(Gioco& g) {
   Form1& f = g.f;
   // The per-game parts of the model, fresh: whatever a field holds, it is back to its start

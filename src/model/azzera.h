@@ -13,6 +13,11 @@ extern const char* const kTitoloFinestra;
 // "Azzera Tutto".
 void Azzera(Gioco& g);
 
+// The window ready for the givens, as "Dati Iniziali" leaves it: every cell shown, "Gioca" and
+// "Salva" enabled, "Apri", "Crea" and "Dati Iniziali" disabled. (While a creation runs the cells
+// stay as they are.)
+void ApriDatiIniziali(Gioco& g);
+
 // Places the cell labels, the grid lines and headings and the controls that follow the grid.
 void DisponiGriglia(Gioco& g);
 

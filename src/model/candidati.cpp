@@ -102,6 +102,9 @@ void SegnalaErrore(Gioco& g) {
   g.f.Semaf.setFillColor(kRossoSemaforo);
   g.f.SemaLab.setBackColor(kRossoSemaforo);
   g.f.SemaLab.setCaption("ERR");
+  // This red stays until the player recovers: the second a rejected move gave the light before
+  // must not turn it green.
+  g.f.TempEr.setEnabled(false);
   ++g.partita.NumErrori;
   g.f.NErr.setCaption(TestoErrori(g.partita.NumErrori));
   g.partita.ModoConsigli = false;

@@ -170,7 +170,13 @@ struct StatoPartita {
   bool FlashPreso = false;
   LivelloConsiglio Livello = LivelloConsiglio::Nessuno;
   int Cursore = 0;
+  // The cell that held the cursor before the last pointer event.
+  int CursorePrecedente = 0;
   Colore SfondoCursore = kBianco;
+  // The value whose cells are marked pink by a double click, 0 for none.
+  int ValoreMarcato = 0;
+  // The coach's waiting line, one dot longer at every tick of TempCons.
+  std::string TestoAttesa;
   // Trial options cv1 loaded beyond member 0.
   int NumOpzioniTentativo = 0;
   // The game on the grid was made by "Crea un Sudoku nuovo" (its solution is the creation's).

@@ -297,7 +297,7 @@ void GridOverlay::paintEvent(QPaintEvent*) {
     for (int i = 0; i < lines->upperBound(); ++i)
       if (lines->loaded(i) && (*lines)[i].visible()) band((*lines)[i]);
   }
-  // Drawn pixel by pixel, as the toolkit we follow draws: every pixel of a shape has its colour.
+  // No antialiasing: every pixel of a shape has its colour.
   for (const Disegno& d : f_.surface.drawings()) {
     p.setPen(QPen(ToQColor(d.colore), std::max(1, d.spessore)));
     if (d.tipo == Disegno::Tipo::Cerchio) {

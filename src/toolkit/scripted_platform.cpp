@@ -52,6 +52,7 @@ double ScriptedPlatform::random() {
 }
 
 std::string ScriptedPlatform::currentFolder() {
+  if (folderSet_) return folder_;
   std::error_code ec;
   auto p = std::filesystem::current_path(ec);
   return ec ? std::string() : p.string();
@@ -59,8 +60,11 @@ std::string ScriptedPlatform::currentFolder() {
 
 bool ScriptedPlatform::setCurrentFolder(const std::string& folder) {
   std::error_code ec;
-  std::filesystem::current_path(folder, ec);
-  return !ec;
+  const std::filesystem::path p = std::filesystem::absolute(folder, ec);
+  if (ec || !std::filesystem::is_directory(p, ec)) return false;
+  folder_ = p.lexically_normal().string();
+  folderSet_ = true;
+  return true;
 }
 
 int ScriptedPlatform::runCommand(const std::string& commandLine) {

@@ -55,6 +55,8 @@ class ScriptedPlatform : public Platform {
   // sequences in every run with the same seed.
   void randomize() override { rng_.seed(seed_ + 0x9E3779B97F4A7C15u * ++semine_); }
   double random() override;
+  // The current folder is the platform's own, starting at the process's: changing it moves no
+  // other part of the process.
   std::string currentFolder() override;
   bool setCurrentFolder(const std::string& folder) override;
   int runCommand(const std::string& commandLine) override;
@@ -74,6 +76,8 @@ class ScriptedPlatform : public Platform {
   int beeps_ = 0;
   int eventPumps_ = 0;
   double clock_ = 36000.0;
+  std::string folder_;
+  bool folderSet_ = false;
   double clockStep_ = 0.0;
 };
 

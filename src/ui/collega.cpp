@@ -1,7 +1,10 @@
 #include "coach/funzioni_avanzate.h"
 #include "creation/crea.h"
+#include "ui/comandi_gioco.h"
+#include "ui/cursore.h"
 #include "ui/finestra.h"
 #include "ui/modi_vista.h"
+#include "ui/tasti.h"
 #include "verification/verifica.h"
 
 namespace orv {
@@ -55,6 +58,32 @@ void CollegaEventi(Gioco& g) {
     t.pulsante.onMouseUp = [&g, r = t.rilascia](MouseButton, int, double, double) { r(g); };
   }
   f.mFunzAva.onClick = [&g] { mFunzAva_Click(g); };
+
+  // Play. Keys and the mouse on the grid change the grid a running verification works on, and
+  // Canc and F11 start work of their own: none of them acts while work is under way.
+  f.onKeyDown = [&g](int codice, int shift) {
+    Occupazione o(g);
+    if (o.attivo()) Form_KeyDown(g, codice, shift);
+  };
+  for (int i = 0; i < kCelle; ++i) {
+    Label& l = f.caN.load(i);
+    l.onMouseMove = [&g, i](MouseButton tenuti, int, double, double) {
+      if (!g.Occupato) SeguiPuntatore(g, i, static_cast<int>(tenuti));
+    };
+    l.onClick = [&g, i] {
+      if (!g.Occupato) CliccaCasella(g, i);
+    };
+    l.onDblClick = [&g, i] {
+      if (!g.Occupato) MarcaCasella(g, i);
+    };
+  }
+  f.mRicFla.onClick = SeLibero(g, mRicFla_Click);
+  f.mCanMoss.onClick = SeLibero(g, mCanMoss_Click);
+  f.mMosRiso.onClick = SeLibero(g, mMosRiso_Click);
+  f.mSoluz.onClick = SeLibero(g, mSoluz_Click);
+  // The timers tick while work runs: the light and the waiting line are all they touch.
+  f.TempEr.onTimer = [&g] { TempEr_Timer(g); };
+  f.TempCons.onTimer = [&g] { TempCons_Timer(g); };
 }
 
 }  // namespace orv

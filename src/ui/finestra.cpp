@@ -50,15 +50,7 @@ std::string MotivoSchemaNonValido(std::string_view schema) {
 bool ScriviSchema(Gioco& g, const std::string& schema) {
   if (!MotivoSchemaNonValido(schema).empty()) return false;
   Form1& f = g.f;
-  for (int c = 0; c < kCelle; ++c) f.caN[c].setVisible(true);
-  f.Apri.setEnabled(false);
-  f.mApri.setEnabled(false);
-  f.mCrea.setEnabled(false);
-  g.partita.DatiIniziati = true;
-  f.Salva.setEnabled(true);
-  f.mSalva.setEnabled(true);
-  f.Gioca.setEnabled(true);
-  f.DatIniz.setEnabled(false);
+  ApriDatiIniziali(g);
   for (int c = 0; c < kCelle; ++c)
     if (schema[c] != '.' && schema[c] != '0') ImpostaValore(g, c, schema[c], Origine::Nera);
   g.griglia.Riempite = g.griglia.Cifra.piene();

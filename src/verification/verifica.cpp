@@ -286,14 +286,45 @@ void PreparaTentativi(Gioco& g) {
   g.registro.ConsigliInizioTentativi = g.verifica.NumConsigli;
 }
 
+namespace {
+
+// After a failed run on typed givens: the window back in the entry of the givens, with them in
+// place, the schema's name kept, and the outcome still on the blackboard.
+void RitornaAiDati(Gioco& g, const std::array<char, kCelle>& dati) {
+  Form1& f = g.f;
+  const std::string titolo = f.caption;
+  Azzera(g);
+  ApriDatiIniziali(g);
+  for (int c = 0; c < kCelle; ++c)
+    if (dati[c] != 0) ImpostaValore(g, c, dati[c], Origine::Nera);
+  g.griglia.Riempite = g.griglia.Cifra.piene();
+  f.Fatti.setCaption(std::to_string(g.griglia.Riempite));
+  f.caption = titolo;
+  f.ListCons.clear();
+  f.ListCons.addItem("ESITO CREAZIONE-VERIFICA");
+  f.ListCons.addItem("  riprovare o controllare.");
+}
+
+}  // namespace
+
 EsitoVerifica Gioca_Click(Gioco& g) {
   // Events let through by the replay must not start a second run.
   Occupazione occupato(g);
   Form1& f = g.f;
   EsitoVerifica esito;
 
+  // The givens as the player typed them, for a run that fails.
+  std::array<char, kCelle> dati{};
+  if (!g.registro.Ricaricato && !g.creazione.InCreazione)
+    for (int c = 0; c < kCelle; ++c)
+      if (g.HaValore(c) && g.griglia.Orig[c] == Origine::Nera) dati[c] = g.griglia.Cifra[c];
+
   // 1. Preparation: the givens are recorded (every value on the grid, moves included).
   if (!g.registro.Ricaricato) {
+    // The record is the Flash too: a Flash taken in play is written over here, and reloading
+    // what is left of it would mix two games.
+    g.partita.FlashPreso = false;
+    f.mRicFla.setEnabled(false);
     for (int r = 0; r < 9; ++r)
       g.registro.RigheDati[r] = g.registro.RigheDatiCopia[r] = RigaValori(g, r);
     g.registro.DatiRegistrati = true;
@@ -340,9 +371,17 @@ EsitoVerifica Gioca_Click(Gioco& g) {
 
   // 5. Outcome of pass 1.
   if (g.partita.NumErrori > erroriInizio) {
-    // The error report stays on the blackboard.
+    // The error report stays on the blackboard. The run's own placements go, so that the grid
+    // shows the givens the report asks to check, and the counter the values left.
     g.verifica.InTentativo = false;
     g.ricerca.InRisoluzione = false;
+    for (int c = 0; c < kCelle; ++c)
+      if (g.HaValore(c) && g.griglia.Orig[c] == Origine::Provvisoria) {
+        SvuotaCella(g, c);
+        g.griglia.Can.set(c, "");
+      }
+    g.griglia.Riempite = g.griglia.Cifra.piene();
+    f.Fatti.setCaption(std::to_string(g.griglia.Riempite));
     esito.tipo = EsitoVerifica::Tipo::ErroreDati;
     return esito;
   }
@@ -360,7 +399,13 @@ EsitoVerifica Gioca_Click(Gioco& g) {
         "se, invece, lo Schema è stato preso da un'altra\n"
         "fonte, controllare i Valori digitati.",
         "", MsgButtons::Ok, false);
-    Azzera(g);
+    // Givens the player typed are kept, so that a wrong one can be put right; a schema that came
+    // from a file or from creation goes, as the reset takes it.
+    if (g.registro.Ricaricato) {
+      Azzera(g);
+    } else {
+      RitornaAiDati(g, dati);
+    }
     return esito;
   }
   esito.tipo = EsitoVerifica::Tipo::Riuscita;

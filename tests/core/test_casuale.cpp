@@ -8,7 +8,9 @@
 #include "cli/cli.h"
 #include "cli/sessione.h"
 #include "creation/crea.h"
+#include "model/candidati.h"
 #include "model/celle.h"
+#include "model/partita.h"
 #include "risolutore.h"
 #include "ui/finestra.h"
 #include "verification/verifica.h"
@@ -81,7 +83,7 @@ TEST(Invarianti, EachCheckCatchesItsFaultAndAcceptsWhatTheProgramDoes) {
       {"no candidate while the error is shown",
        [](Gioco& g) {
          g.griglia.Can.set(PrimaVuota(g), "  ");
-         g.f.SemaLab.setCaption("ERR");
+         SegnalaErrore(g);
        },
        ""},
       {"candidates not computed", [](Gioco& g) { g.griglia.Can.set(PrimaVuota(g), ""); }, ""},
@@ -167,6 +169,63 @@ TEST(Invarianti, EachCheckCatchesItsFaultAndAcceptsWhatTheProgramDoes) {
        [](Gioco& g) { g.f.Sugge1.setValue(true); }, "evento senza effetto", false, false, true},
       {"a behaviour not built yet that changes nothing", [](Gioco&) {}, "", false, false, true},
       {"the busy guard left on", [](Gioco& g) { g.Occupato = true; }, "lavoro finito"},
+      {"two view modes checked", [](Gioco& g) { g.f.mSugge1.setChecked(true); },
+       "segni di Visualizza"},
+      {"the mark of a mode other than the one selected",
+       [](Gioco& g) {
+         g.f.mSugge0.setChecked(false);
+         g.f.mSugge2.setChecked(true);
+       },
+       "segni di Visualizza"},
+      {"a mode's twin cleared and its mark kept",
+       [](Gioco& g) {
+         g.f.Sugge0.setValue(false);
+         g.f.mSugge0.setChecked(true);
+       },
+       ""},
+      {"a hold-down button with no digit chosen",
+       [](Gioco& g) {
+         g.f.Sugge3a.setEnabled(true);
+         g.f.Sugge3c.setEnabled(true);
+       },
+       "scelta del candidato"},
+      {"a hold-down button with the chooser off",
+       [](Gioco& g) {
+         g.vista.CandidatoScelto = "5";
+         g.f.Sugge3d.setEnabled(true);
+       },
+       "scelta del candidato"},
+      {"the hold-down buttons with a digit chosen",
+       [](Gioco& g) {
+         g.vista.CandidatoScelto = "5";
+         for (Control* c : std::initializer_list<Control*>{&g.f.Sugge3a, &g.f.Sugge3b, &g.f.Sugge3c,
+                                                           &g.f.Sugge3d})
+           c->setEnabled(true);
+       },
+       ""},
+      {"an error counted and not shown", [](Gioco& g) { ++g.partita.NumErrori; },
+       "contatore degli errori"},
+      {"an error counted as play counts it", [](Gioco& g) { ContaErrore(g); }, ""},
+      {"a given changed in play",
+       [](Gioco& g) {
+         const int c = PrimaPiena(g);
+         ImpostaValore(g, c, g.griglia.Cifra[c] == '9' ? '1' : g.griglia.Cifra[c] + 1,
+                       Origine::Nera);
+       },
+       "dati intoccabili"},
+      {"a given turned into a move", [](Gioco& g) { g.griglia.Orig[PrimaPiena(g)] = Origine::Blu; },
+       "dati intoccabili"},
+      {"a new game on the grid", [](Gioco& g) { g.f.mCrea.onClick(); }, ""},
+      {"a light of no meaning", [](Gioco& g) { g.f.SemaLab.setCaption("OK"); }, "semaforo"},
+      {"a red light that reads VAI", [](Gioco& g) { g.f.Semaf.setFillColor(kRossoSemaforo); },
+       "semaforo"},
+      {"the yellow light of a trial move",
+       [](Gioco& g) {
+         g.f.Semaf.setFillColor(kGialloSemaforo);
+         g.f.SemaLab.setBackColor(kGialloSemaforo);
+         g.f.SemaLab.setCaption("???");
+       },
+       ""},
   };
   for (const Caso& caso : casi) {
     SCOPED_TRACE(caso.descrizione);
@@ -185,6 +244,24 @@ TEST(Invarianti, EachCheckCatchesItsFaultAndAcceptsWhatTheProgramDoes) {
     e.nonDisponibile = caso.nonDisponibile;
     EXPECT_EQ(PrimoGuasto(g, e), caso.atteso);
   }
+}
+
+// A hold-down display released right after its press leaves every caption as it found it.
+TEST(Invarianti, AReleaseUndoesItsDisplay) {
+  std::ostringstream out, err;
+  Sessione s(out, err, 1);
+  ASSERT_EQ(s.Riga("schema " + std::string(kFacile)), kSessioneOk);
+  Gioco& g = s.gioco();
+  std::array<std::string, kCelle> prima;
+  for (int c = 0; c < kCelle; ++c) prima[c] = g.f.caN[c].caption();
+  DopoEvento e;
+  e.didascaliePrima = &prima;
+  EXPECT_EQ(PrimoGuasto(g, e), "");
+  g.f.caN[PrimaVuota(g)].setCaption("  5  ");
+  EXPECT_EQ(PrimoGuasto(g, e), "rilascio");
+  // Only the event right after the press is held to it.
+  e.didascaliePrima = nullptr;
+  EXPECT_EQ(PrimoGuasto(g, e), "");
 }
 
 // A created game keeps its solution's digits as givens and its symmetry, until a reset.

@@ -119,13 +119,33 @@ TEST(ModiVista, AMenuTwinTogglesItsOptionAndRunsItsHandler) {
   EXPECT_TRUE(f.Sugge1.value());
   EXPECT_FALSE(f.Sugge0.value());
   EXPECT_NE(f.caN[0].caption(), "");
-  // Clicked again the option clears; its handler still runs and its item keeps the mark.
+  // Clicked again the option clears; its handler still runs (the blackboard, the mark and the
+  // white cells show it) and its item keeps the mark.
   f.Sugge0.setValue(true);
   f.Sugge2.setValue(true);
+  f.ListCons.clear();
+  f.mSugge2.setChecked(false);
+  f.caN[4].setBackColor(kGrigioEsclusione);
   f.mSugge2.onClick();
   EXPECT_FALSE(f.Sugge2.value());
   EXPECT_TRUE(f.mSugge2.checked());
   EXPECT_EQ(f.ListCons.items(), std::vector<std::string>{"PRONTO PER I CONSIGLI"});
+  EXPECT_EQ(f.caN[4].backColor(), kBianco);
+}
+
+TEST(ModiVista, NessunoTakesTheDigitChooserAway) {
+  Partita p;
+  Gioco& g = *p;
+  Gioca(g, kFacile);
+  Form1& f = g.f;
+  f.Sugge2.setValue(true);
+  ScegliCifra(g, " 3");
+  f.caN[10].setBorder(true);
+  f.Sugge0.setValue(true);
+  for (const Control* c :
+       std::initializer_list<const Control*>{&f.Sugge3a, &f.Sugge3b, &f.Sugge3c, &f.Sugge3d})
+    EXPECT_FALSE(c->enabled()) << c->name();
+  EXPECT_FALSE(f.caN[10].border());
 }
 
 TEST(ModiVista, AViewModeClosesAnOpenCorrectionWithoutTakingIt) {
@@ -332,6 +352,30 @@ TEST(ModiVista, ReticoloFillsTheCirclesOfTheSolutionOnlyWhileItIsShown) {
   }
   EXPECT_FALSE(attese.empty());
   EXPECT_EQ(piene, attese);
+}
+
+// After a run that needed a trial, the cells fixed only by the trial have a blank Soluzione: their
+// digit is SoluzioneTentativi's.
+TEST(ModiVista, ReticoloReadsTheTrialSolutionWhereTheRunLeftACellBlank) {
+  Partita p;
+  Gioco& g = *p;
+  Gioca(g, kFacile);
+  Form1& f = g.f;
+  f.Sugge2.setValue(true);
+  ScegliCifra(g, " 2");
+  f.Peri.setVisible(true);
+  int cella = -1;
+  for (int c = 0; c < kCelle && cella < 0; ++c)
+    if (HaCandidato(g.griglia.Can[c], '2') && Trim(g.verifica.Soluzione[c]) == "2") cella = c;
+  ASSERT_GE(cella, 0);
+  g.verifica.SoluzioneTentativi = g.verifica.Soluzione;
+  g.verifica.Soluzione[cella] = " ";
+  f.Sugge3c.onMouseDown(MouseButton::Left, 0, 0, 0);
+  bool piena = false;
+  for (const Disegno& d : f.surface.drawings())
+    piena = piena || (d.tipo == Disegno::Tipo::Cerchio && d.pieno &&
+                      Centro{static_cast<int>(d.x1), static_cast<int>(d.y1)} == CentroDi(g, cella));
+  EXPECT_TRUE(piena);
 }
 
 TEST(FunzioniAvanzate, SwitchOnAndOffWhatTheyGovern) {

@@ -254,7 +254,7 @@ TEST(Verifica, GivensWithoutSolutionStopWithTheErrorReport) {
   }
 }
 
-TEST(Verifica, AnUnsolvableSchemaShowsTheFailureBoxAndResets) {
+TEST(Verifica, AnUnsolvableSchemaShowsTheFailureBoxAndKeepsTheTypedGivens) {
   // An empty grid: no method and no single trial can complete it.
   Partita p;
   Gioco& g = *p;
@@ -272,12 +272,56 @@ TEST(Verifica, AnUnsolvableSchemaShowsTheFailureBoxAndResets) {
             "fonte, controllare i Valori digitati.");
   EXPECT_EQ(msg[0].buttons, MsgButtons::Ok);
   EXPECT_TRUE(g.creazione.CreazioneFallita);
-  // "Azzera Tutto" ran.
-  EXPECT_FALSE(g.partita.InGioco);
-  EXPECT_EQ(Lavagna(g).size(), 3u);
-  EXPECT_EQ(Lavagna(g)[0], "- Clic su 'Dati Iniziali' per costruire");
-  EXPECT_FALSE(g.f.caN[0].visible());
-  EXPECT_TRUE(g.f.DatIniz.enabled());
+}
+
+// One wrong digit must not cost the player every digit typed: after the failure box the window is
+// back in the entry of the givens. A schema that came from a file or from creation is reset.
+TEST(Verifica, AFailedRunKeepsTypedGivensAndResetsARecordedSchema) {
+  // One-level trials do not solve it.
+  const std::string schema =
+      "..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..";
+  for (bool registrato : {false, true}) {
+    SCOPED_TRACE(registrato ? "da un registro" : "digitato");
+    Partita p;
+    Gioco& g = *p;
+    g.f.DatIniz.onClick();
+    const std::string titolo = g.f.caption;
+    DatiIniziali(g, schema);
+    g.registro.Ricaricato = registrato;
+    EXPECT_EQ(Gioca_Click(g).tipo, EsitoVerifica::Tipo::Fallita);
+    EXPECT_EQ(p.platform.takeMessages().size(), 1u);
+    EXPECT_FALSE(g.partita.InGioco);
+    if (registrato) {
+      EXPECT_EQ(Lavagna(g)[0], "- Clic su 'Dati Iniziali' per costruire");
+      EXPECT_FALSE(g.f.caN[0].visible());
+      EXPECT_TRUE(g.f.DatIniz.enabled());
+      EXPECT_EQ(g.griglia.Riempite, 0);
+      continue;
+    }
+    EXPECT_EQ(Lavagna(g),
+              (std::vector<std::string>{"ESITO CREAZIONE-VERIFICA", "  riprovare o controllare."}));
+    for (int c = 0; c < kCelle; ++c) {
+      EXPECT_TRUE(g.f.caN[c].visible());
+      if (schema[c] == '.') {
+        EXPECT_FALSE(g.HaValore(c)) << c;
+        EXPECT_EQ(g.f.caN[c].caption(), "") << c;
+      } else {
+        EXPECT_EQ(g.griglia.Cifra[c], schema[c]) << c;
+        EXPECT_EQ(g.griglia.Orig[c], Origine::Nera) << c;
+        EXPECT_EQ(g.f.caN[c].caption(), std::string(1, schema[c])) << c;
+      }
+    }
+    EXPECT_EQ(g.f.Fatti.caption(), std::to_string(g.griglia.Riempite));
+    EXPECT_TRUE(g.partita.DatiIniziati);
+    EXPECT_TRUE(g.f.Gioca.enabled());
+    EXPECT_FALSE(g.f.DatIniz.enabled());
+    EXPECT_EQ(g.f.caption, titolo);
+    // A digit typed now is a given again.
+    g.partita.Cursore = 0;
+    g.f.onKeyDown('9', 0);
+    EXPECT_EQ(g.griglia.Cifra[0], '9');
+    EXPECT_EQ(g.griglia.Orig[0], Origine::Nera);
+  }
 }
 
 TEST(Verifica, ASecondVerificationListsItsOwnMovesAndRecordsTheMovesAsGivens) {

@@ -430,7 +430,12 @@ void TestFinestra::whatIsNotBuiltYetSaysSo() {
       {[&] { p.window().action("mApri")->trigger(); },
        QStringLiteral("Apri un Sudoku esistente") + nota},
       {[&] { p.window().action("mInfo")->trigger(); }, QStringLiteral("Informazioni") + nota},
-      {[&] { QTest::keyClick(p.window().surface(), Qt::Key_5); }, QStringLiteral("Tasto") + nota},
+      {[&] {
+         // The correction of a cell's candidates.
+         QTest::mouseClick(p.window().widget("DatIniz"), Qt::LeftButton);
+         QTest::mouseClick(p.window().widget("caN(4)"), Qt::RightButton);
+       },
+       QStringLiteral("Casella 4") + nota},
       {[&] {
          auto* l = qobject_cast<QListWidget*>(p.window().widget("ListCons"));
          QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
@@ -486,12 +491,17 @@ void TestFinestra::theClockSeedsDrawEveryTemplateWithEverySymmetry() {
 
 namespace {
 
-// A created game with the advanced functions on, "Solo se" chosen and 5 picked from the chooser,
-// all through the widgets.
+// A verified game with the advanced functions on, "Solo se" chosen and 5 picked from the
+// chooser, all through the widgets.
 void SoloSeCinque(Program& p) {
   p.window().show();
   QVERIFY(QTest::qWaitForWindowExposed(&p.window()));
-  p.window().action("mCrea")->trigger();
+  QVERIFY(orv::ScriviSchema(
+      p.gioco(),
+      "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3.."));
+  p.window().sync();
+  QTest::mouseClick(p.window().widget("Gioca"), Qt::LeftButton);
+  QVERIFY(p.gioco().partita.InGioco);
   p.window().action("mFunzAva")->trigger();
   auto* soloSe = qobject_cast<QRadioButton*>(p.window().widget("Sugge2"));
   QVERIFY(soloSe != nullptr && soloSe->isEnabled());
@@ -566,17 +576,27 @@ void TestFinestra::reticoloPaintsItsNetworkWhereTheSurfaceSays() {
     }
   }
   QVERIFY(cerchi > 0);
-  // Where nothing is drawn the cells are white: the middle of a cell holding a value.
+  // Where nothing is drawn the cells are white: the middle of a cell holding a value that no
+  // line crosses.
+  int white = 0;
   for (int i = 0; i < 81; ++i) {
     if (!p.gioco().HaValore(i)) continue;
     const orv::Label& l = p.gioco().f.caN[i];
-    const QPoint mid(orv::Px(l.left() + 320), orv::Px(l.top() + 320));
+    const QPointF mid((l.left() + 320) / 15.0, (l.top() + 320) / 15.0);
     bool crossed = false;
-    for (const orv::Disegno& d : disegni)
-      crossed = crossed || (d.tipo == orv::Disegno::Tipo::Linea &&
-                            (qAbs(d.x1 / 15.0 - mid.x()) < 2 || qAbs(d.y1 / 15.0 - mid.y()) < 2));
-    if (!crossed) QCOMPARE(shot.pixelColor(mid), QColor(Qt::white));
+    for (const orv::Disegno& d : disegni) {
+      if (d.tipo != orv::Disegno::Tipo::Linea) continue;
+      const QRectF band =
+          QRectF(QPointF(d.x1 / 15.0, d.y1 / 15.0), QPointF(d.x2 / 15.0, d.y2 / 15.0))
+              .normalized()
+              .adjusted(-3, -3, 3, 3);
+      crossed = crossed || band.contains(mid);
+    }
+    if (crossed) continue;
+    ++white;
+    QCOMPARE(shot.pixelColor(mid.toPoint()), QColor(Qt::white));
   }
+  QVERIFY(white > 5);
   QTest::mouseRelease(reticolo, Qt::LeftButton);
 }
 

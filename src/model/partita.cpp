@@ -1,0 +1,56 @@
+#include "model/partita.h"
+
+#include "model/candidati.h"
+#include "model/registro.h"
+
+namespace orv {
+
+void ContaErrore(Gioco& g) {
+  Form1& f = g.f;
+  f.Semaf.setFillColor(kRossoSemaforo);
+  f.SemaLab.setBackColor(kRossoSemaforo);
+  f.SemaLab.setCaption("ERR");
+  f.TempEr.setEnabled(true);
+  ++g.partita.NumErrori;
+  f.NErr.setCaption(TestoErrori(g.partita.NumErrori));
+}
+
+void SemaforoVerde(Gioco& g) {
+  g.f.Semaf.setFillColor(kVerdeSemaforo);
+  g.f.SemaLab.setBackColor(kVerdeSemaforo);
+  g.f.SemaLab.setCaption("VAI");
+}
+
+void FineGioco(Gioco& g) {
+  Form1& f = g.f;
+  bool ok = true;
+  for (int z = 0; z < kZone && ok; ++z) {
+    int somma = 0;
+    for (int c : Zona()[z]) {
+      // What the cells show: a caption that is no digit counts as nothing.
+      const std::string& t = f.caN[c].caption();
+      somma += t.size() == 1 && t[0] >= '1' && t[0] <= '9' ? t[0] - '0' : 0;
+    }
+    ok = somma == 45;
+  }
+  f.ListCons.clear();
+  f.ListCons.addItem("");
+  f.ListCons.addItem("");
+  if (!ok) {
+    f.ListCons.addItem("CI SONO ERRORI !!");
+    f.ImaCompl.setVisible(false);
+    return;
+  }
+  f.ImaCompl.setVisible(true);
+  f.ListCons.addItem("        CONGRATULAZIONI !!");
+}
+
+void FlashPrimaErrore(Gioco& g) {
+  // Not a record of givens only: the moves and the candidates go with it.
+  g.verifica.NumVociTentativi = 99;
+  RegistraStato(g);
+  g.partita.FlashPreso = true;
+  g.f.mRicFla.setEnabled(true);
+}
+
+}  // namespace orv

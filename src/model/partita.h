@@ -1,0 +1,24 @@
+// What every way of playing a move shares: the error count with its red light, the light back to
+// green, the check of a full grid, and the Flash taken before the first wrong trial move.
+#pragma once
+
+#include "model/gioco.h"
+
+namespace orv {
+
+// A rejected move or correction: the light red with "ERR" for a second (TempEr), one more error
+// in NumErrori and in its label.
+void ContaErrore(Gioco& g);
+
+// The traffic light green with "VAI".
+void SemaforoVerde(Gioco& g);
+
+// Every cell is filled: every row, column and box must add up to 45. Congratulations and the
+// completion picture, or "CI SONO ERRORI !!".
+void FineGioco(Gioco& g);
+
+// The whole game recorded as the Flash, before a trial move the solution does not bear out;
+// "Ricarica Flash prima dell' Errore" can then bring it back.
+void FlashPrimaErrore(Gioco& g);
+
+}  // namespace orv
