@@ -83,7 +83,9 @@ std::string ControllaFatti(Gioco& g, const DopoEvento&) {
 // "" is a cell whose candidates were never computed: after the reset and while a schema waits for
 // its verification, or a cell the record restored without them; it never holds on a cell with a
 // value, which always gets "  ". "  " on a cell without a value is a cell left without
-// candidates: the contradiction the error check reports, so only while the error is on show.
+// candidates: the contradiction the error check reports, so only once an error was counted in the
+// game (a view mode gives the panel back after the report, and the light may change while the
+// contradiction stays on the grid).
 std::string ControllaCandidati(Gioco& g, const DopoEvento&) {
   for (int c = 0; c < kCelle; ++c) {
     const std::string& t = g.griglia.Can[c];
@@ -92,7 +94,9 @@ std::string ControllaCandidati(Gioco& g, const DopoEvento&) {
       if (t.empty()) return "";
       if (t.size() < 2 || t.front() != ' ' || t.back() != ' ') return "manca uno spazio";
       if (t.size() == 2)
-        return g.f.SemaLab.caption() == "ERR" ? "" : "nessun candidato senza errore segnalato";
+        return g.f.SemaLab.caption() == "ERR" || g.partita.NumErrori > 0
+                   ? ""
+                   : "nessun candidato senza errore segnalato";
       char prima = '0';
       for (std::size_t i = 1; i + 1 < t.size(); ++i) {
         if (t[i] < '1' || t[i] > '9') return "carattere non ammesso";

@@ -19,10 +19,9 @@ void ScaricaOpzioniTentativo(Gioco& g) {
 
 void ChiudiCorrezione(Gioco& g) {
   for (int i = g.f.cM.upperBound() - 1; i >= 1; --i) g.f.cM.unload(i);
-  // Only a correction that was open gives the hint panel back: the panel stays shut after the
-  // error report, which only the Flash, the cancellation of the moves or the reset lift.
-  if (!g.f.CorCanF.visible()) return;
   g.f.CorCanF.setVisible(false);
+  // Also what gives the panel back after the error report: every verification run ends by
+  // choosing "Nessuno", and so do the Flash and the cancellation of the moves.
   g.partita.ModoConsigli = true;
 }
 

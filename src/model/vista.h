@@ -25,7 +25,7 @@ void ProntoConsigli(Gioco& g);
 void AggiornaPannello(Gioco& g);
 
 // A candidate correction that may be open, closed without taking it: the check boxes beyond the
-// first unloaded and, when the strip was open, the strip hidden and the hint panel live again.
+// first unloaded, the strip hidden, the hint panel live again.
 void ChiudiCorrezione(Gioco& g);
 
 // The menu check marks of the view modes: `scelto` checked, the other four of "Visualizza"
