@@ -61,6 +61,9 @@ MsgResult QtPlatform::messageBox(const std::string& text, const std::string& tit
       box.setEscapeButton(second);
       break;
   }
+  // The program speaks Italian whatever the desktop's language.
+  if (buttons == MsgButtons::YesNo) first->setText(QStringLiteral("Sì"));
+  if (buttons == MsgButtons::OkCancel) second->setText(QStringLiteral("Annulla"));
   box.setDefaultButton(first);
   box.exec();
   const bool secondPressed = second != nullptr && box.clickedButton() == second;
