@@ -732,15 +732,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
   const auto* ke = static_cast<const QKeyEvent*>(event);
   const int code = VirtualKey(ke->key(), ke->modifiers());
-  const int shift = ShiftState(ke->modifiers());
+  int shift = ShiftState(ke->modifiers());
+  // A modifier key pressed holds itself, whatever the system reports with its press.
+  if (type == QEvent::KeyPress) {
+    if (code == 16) shift |= kShift;
+    if (code == 17) shift |= kCtrl;
+    if (code == 18) shift |= kAlt;
+  }
+  // The window's handlers have the key; only a text box goes on to type it. A key kept from
+  // the widgets goes no further, so the next one, which may come in the same memory, is new.
+  const bool consume = qobject_cast<QLineEdit*>(w) == nullptr;
+  if (consume) lastKey_ = nullptr;
   if (type == QEvent::KeyRelease) {
     // Auto-repeat sends releases between the repeated presses; the key is still down.
-    if (ke->isAutoRepeat()) return false;
+    if (ke->isAutoRepeat()) return consume;
     if (const KeyHandler up = g_.f.onKeyUp; up && code >= 0) {
       up(code, shift);
       sync();
     }
-    return false;
+    return consume;
   }
   if (const KeyHandler down = g_.f.onKeyDown; down && code >= 0) down(code, shift);
   if (const KeyPressHandler press = g_.f.onKeyPress; press) {
@@ -752,11 +762,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (!g_.f.onKeyDown && !g_.f.onKeyPress && !g_.f.onKeyUp && code >= 0 && !modifier &&
       code != tasti::F2 && code != tasti::F12)
     notAvailable("Tasto");
-  bool consumed = false;
+  bool consumed = consume;
   if (code == tasti::F2)
-    consumed = shortcut("F2");
+    consumed = shortcut("F2") || consumed;
   else if (code == tasti::F12)
-    consumed = shortcut("F12");
+    consumed = shortcut("F12") || consumed;
   sync();
   return consumed;
 }

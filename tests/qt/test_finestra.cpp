@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <set>
@@ -63,6 +65,8 @@ class TestFinestra : public QObject {
   void holdingPresenzeShowsTheDigitUntilReleased();
   void reticoloPaintsItsNetworkWhereTheSurfaceSays();
   void theDigitChooserShowsTheDigitChosen();
+  void aGameIsPlayedWithTheKeyboardAndTheMouse();
+  void theSolutionIsAskedForInARealMessageBox();
 };
 
 void TestFinestra::afterStartUpTheWidgetsShowTheReset() {
@@ -617,6 +621,112 @@ void TestFinestra::theDigitChooserShowsTheDigitChosen() {
   for (int x = 2; x < box.width() - orv::ComboView::kArrow - 1; ++x)
     for (int y = 2; y < box.height() - 2; ++y) dark += box.pixelColor(x, y).lightness() < 100;
   QVERIFY(dark > 5);
+}
+
+namespace {
+
+constexpr char kFacile[] =
+    "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
+constexpr char kSoluzione[] =
+    "483921657967345821251876493548132976729564138136798245372689514814253769695417382";
+
+Qt::Key DigitKey(char d) {
+  return static_cast<Qt::Key>(Qt::Key_0 + (d - '0'));
+}
+
+}  // namespace
+
+void TestFinestra::aGameIsPlayedWithTheKeyboardAndTheMouse() {
+  Program p;
+  p.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.window()));
+  orv::Gioco& g = p.gioco();
+  QTest::mouseClick(p.window().widget("DatIniz"), Qt::LeftButton);
+  // Keys reach the window's handler whichever widget they are sent to.
+  QWidget* bersaglio = p.window().widget("Apri");
+  for (const char* c = kFacile; *c; ++c)
+    QTest::keyClick(bersaglio, *c == '.' ? Qt::Key_Space : DigitKey(*c));
+  QCOMPARE(g.griglia.Riempite, 32);
+  QCOMPARE(Label(p, "caN(2)")->text(), QStringLiteral("3"));
+  QTest::mouseClick(p.window().widget("Gioca"), Qt::LeftButton);
+  QVERIFY(g.partita.InGioco);
+
+  // The yellow cell follows the pointer.
+  auto* cella = Label(p, "caN(0)");
+  QTest::mouseMove(cella, cella->rect().center());
+  QTRY_COMPARE(cella->background(), orv::ToQColor(orv::kGialloCursore));
+  QCOMPARE(g.partita.Cursore, 0);
+  QTest::keyClick(p.window().surface(), Qt::Key_4);
+  QCOMPARE(Lines(p.window().widget("ListCons")),
+           QStringList{QStringLiteral("- MOSSA ESATTA in Aa.")});
+  QCOMPARE(cella->text(), QStringLiteral("4"));
+  QCOMPARE(cella->foreground(), orv::ToQColor(orv::kBluMossa));
+  // A keypad digit that the solution refuses: the red light for a second of real time.
+  auto* altra = Label(p, "caN(1)");
+  QTest::mouseMove(altra, altra->rect().center());
+  QTRY_COMPARE(g.partita.Cursore, 1);
+  QTest::keyClick(p.window().surface(), Qt::Key_5, Qt::KeypadModifier);
+  QCOMPARE(Label(p, "NErr")->text(), QStringLiteral("1 Errore"));
+  QCOMPARE(Label(p, "SemaLab")->text(), QStringLiteral("ERR"));
+  QTRY_COMPARE_WITH_TIMEOUT(Label(p, "SemaLab")->text(), QStringLiteral("VAI"), 3000);
+
+  // A double click on a given marks its value pink.
+  auto* data = Label(p, "caN(14)");
+  QTest::mouseDClick(data, Qt::LeftButton);
+  QCOMPARE(data->background(), orv::ToQColor(orv::kRosaMarca));
+  QVERIFY(Label(p, "caN(60)")->framed());
+  QTest::keyClick(p.window().surface(), Qt::Key_Escape);
+  QCOMPARE(data->background(), QColor(Qt::white));
+
+  // The rest of the solution: the congratulations and the completion picture.
+  for (int c = 1; c < 81; ++c) {
+    if (g.HaValore(c)) continue;
+    QTest::mouseClick(Label(p, ("caN(" + std::to_string(c) + ")").c_str()), Qt::LeftButton);
+    QTest::keyClick(p.window().surface(), DigitKey(kSoluzione[c]));
+  }
+  QCOMPARE(Lines(p.window().widget("ListCons")).last(),
+           QStringLiteral("        CONGRATULAZIONI !!"));
+  auto* figura = dynamic_cast<orv::PictureView*>(p.window().widget("ImaCompl"));
+  QVERIFY(figura != nullptr);
+  QVERIFY(figura->isVisible());
+  QVERIFY(figura->hasPicture());
+}
+
+void TestFinestra::theSolutionIsAskedForInARealMessageBox() {
+  Program p;
+  p.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.window()));
+  QVERIFY(orv::ScriviSchema(p.gioco(), kFacile));
+  p.window().sync();
+  QTest::mouseClick(p.window().widget("Gioca"), Qt::LeftButton);
+  // The question is a modal box with "Sì" and "No"; the answer comes from its buttons.
+  for (const char* risposta : {"No", "Sì"}) {
+    QString titolo, testo;
+    QStringList pulsanti;
+    QTimer attesa;
+    attesa.setInterval(10);
+    QObject::connect(&attesa, &QTimer::timeout, [&] {
+      QMessageBox* box = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMessageBox*>(w); m && m->isVisible()) box = m;
+      if (box == nullptr) return;
+      attesa.stop();
+      titolo = box->windowTitle();
+      testo = box->text();
+      // A mnemonic's "&" is no part of what the player reads.
+      auto testoDi = [](QAbstractButton* b) { return b->text().remove(QLatin1Char('&')); };
+      for (QAbstractButton* b : box->buttons()) pulsanti << testoDi(b);
+      for (QAbstractButton* b : box->buttons())
+        if (testoDi(b) == QString::fromUtf8(risposta)) b->click();
+    });
+    attesa.start();
+    p.window().action("mSoluz")->trigger();
+    QCOMPARE(titolo, QStringLiteral("Attenzione!"));
+    QCOMPARE(testo, QStringLiteral("Vuoi davvero vedere la soluzione?"));
+    pulsanti.sort();
+    QCOMPARE(pulsanti, (QStringList{QStringLiteral("No"), QStringLiteral("Sì")}));
+    QCOMPARE(p.window().widget("Peri")->isVisible(), QString::fromUtf8(risposta) != "No");
+  }
 }
 
 QTEST_MAIN(TestFinestra)
