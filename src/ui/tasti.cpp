@@ -236,7 +236,9 @@ void Form_KeyDown(Gioco& g, int codice, int shift) {
     return;
   }
   const char ch = CarattereDelTasto(codice);
-  if (f.caN[c].caption() == std::string(1, ch)) return;
+  // The value the cell already holds, not what its label shows: under "Tutti" a cell with one
+  // candidate left shows that digit, and typing it is the move to make.
+  if (g.HaValore(c) && g.griglia.Cifra[c] == ch) return;
   if (codice == tasti::Canc) {
     Cancella(g);
     return;

@@ -137,6 +137,20 @@ TEST(Tasti, MovesAreCheckedAgainstTheSolutionAndTheCandidates) {
   EXPECT_TRUE(Lavagna(g).empty());
   EXPECT_EQ(g.partita.NumErrori, 0);
 
+  // Under "Tutti" a cell with one candidate left shows that digit: typing it is a move.
+  f.Sugge1.setValue(true);
+  const int sola = [&] {
+    for (int c = 0; c < kCelle; ++c)
+      if (!g.HaValore(c) && Trim(g.griglia.Can[c]).size() == 1) return c;
+    return -1;
+  }();
+  ASSERT_GE(sola, 0);
+  ASSERT_EQ(f.caN[sola].caption(), std::string(Trim(g.griglia.Can[sola])));
+  Scrivi(g, sola, f.caN[sola].caption()[0]);
+  EXPECT_TRUE(g.HaValore(sola));
+  EXPECT_EQ(Lavagna(g), std::vector<std::string>{"- MOSSA ESATTA in " + NomeCasella(sola) + "."});
+  f.Sugge0.setValue(true);
+
   // Another digit on a move whose solution is known: wrong, before any overwrite check.
   Scrivi(g, 0, '5');
   EXPECT_EQ(Lavagna(g),
