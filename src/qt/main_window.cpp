@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 
+#include "model/schema.h"
 #include "qt/fonts.h"
 #include "qt/keys.h"
 
@@ -573,10 +574,13 @@ namespace {
 
 // How the status line names a control: by what the player reads on it.
 std::string NameForPlayer(const Control& c) {
-  if (c.name() == "caN") return "Casella " + std::to_string(c.index());
+  if (c.name() == "caN") return "Casella " + NomeCasella(c.index());
   if (c.name() == "ListCons") return "Lavagna";
   std::string s = c.caption();
   s.erase(std::remove(s.begin(), s.end(), '&'), s.end());
+  // A caption that lines its shortcut up with blanks ("Guida Completa      F1") is read without
+  // them.
+  if (const std::size_t gap = s.find("  "); gap != std::string::npos) s.erase(gap);
   return s.empty() ? c.name() : s;
 }
 
@@ -759,6 +763,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // Keys are the window's: without its handlers a key does nothing yet (modifiers alone never
   // do anything, and the shortcut keys speak for themselves below).
   const bool modifier = code == 16 || code == 17 || code == 18;
+  // F1 is the help's key, and the help is not there yet.
+  if (code == tasti::F1) notAvailable("Guida (F1)");
   if (!g_.f.onKeyDown && !g_.f.onKeyPress && !g_.f.onKeyUp && code >= 0 && !modifier &&
       code != tasti::F2 && code != tasti::F12)
     notAvailable("Tasto");

@@ -104,8 +104,12 @@ void Cancella(Gioco& g) {
   --g.griglia.Riempite;
   f.Fatti.setCaption(std::to_string(g.griglia.Riempite));
   if (!g.partita.InGioco) return;
+  // The run ends by choosing "Nessuno"; a player who was looking at every candidate goes on
+  // seeing them, now without the deleted value.
+  const bool tutti = g.Vista() == ModoVista::Tutti;
   g.verifica.InCancellazione = true;
   Gioca_Click(g);
+  if (tutti && g.partita.InGioco) f.Sugge1.setValue(true);
   if (g.Vista() == ModoVista::Tutti) MostraCandidati(g);
   g.verifica.InCancellazione = false;
   if (g.Vista() != ModoVista::Tutti)

@@ -281,6 +281,7 @@ TEST(Tasti, CancInPlayVerifiesAgainAndCancellingTheMovesReportsInFull) {
   Scrivi(g, 1, '8');
   Scrivi(g, 3, '1');  // wrong: the solution has 9
   const int riempite = g.griglia.Riempite;
+  g.f.Sugge1.setValue(true);
   g.f.caN[1].onClick();
   Tasto(g, tasti::Canc);
   EXPECT_FALSE(g.HaValore(1));
@@ -289,6 +290,10 @@ TEST(Tasti, CancInPlayVerifiesAgainAndCancellingTheMovesReportsInFull) {
   EXPECT_EQ(Lavagna(g)[0], "DOPO CANCELLAZIONE");
   EXPECT_FALSE(g.verifica.InCancellazione);
   EXPECT_TRUE(g.partita.InGioco);
+  // The view "Tutti" the player had stays, with the freed cell's candidates.
+  EXPECT_TRUE(g.f.Sugge1.value());
+  EXPECT_TRUE(HaCandidato(g.griglia.Can[1], '8'));
+  EXPECT_EQ(g.f.caN[1].caption(), std::string(Trim(g.griglia.Can[1])));
 
   g.f.mCanMoss.onClick();
   EXPECT_FALSE(g.HaValore(0));

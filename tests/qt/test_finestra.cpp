@@ -439,7 +439,7 @@ void TestFinestra::whatIsNotBuiltYetSaysSo() {
          QTest::mouseClick(p.window().widget("DatIniz"), Qt::LeftButton);
          QTest::mouseClick(p.window().widget("caN(4)"), Qt::RightButton);
        },
-       QStringLiteral("Casella 4") + nota},
+       QStringLiteral("Casella Ae") + nota},
       {[&] {
          auto* l = qobject_cast<QListWidget*>(p.window().widget("ListCons"));
          QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
