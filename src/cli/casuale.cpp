@@ -83,9 +83,9 @@ std::string ControllaFatti(Gioco& g, const DopoEvento&) {
 // "" is a cell whose candidates were never computed: after the reset and while a schema waits for
 // its verification, or a cell the record restored without them; it never holds on a cell with a
 // value, which always gets "  ". "  " on a cell without a value is a cell left without
-// candidates: the contradiction the error check reports, so only once an error was counted in the
-// game (a view mode gives the panel back after the report, and the light may change while the
-// contradiction stays on the grid).
+// candidates: the contradiction the error check reports, so only while its report stands, until
+// the candidates are computed again or restored (a view mode gives the panel back after the
+// report, and the light may change while the contradiction stays on the grid).
 std::string ControllaCandidati(Gioco& g, const DopoEvento&) {
   for (int c = 0; c < kCelle; ++c) {
     const std::string& t = g.griglia.Can[c];
@@ -94,9 +94,7 @@ std::string ControllaCandidati(Gioco& g, const DopoEvento&) {
       if (t.empty()) return "";
       if (t.size() < 2 || t.front() != ' ' || t.back() != ' ') return "manca uno spazio";
       if (t.size() == 2)
-        return g.f.SemaLab.caption() == "ERR" || g.partita.NumErrori > 0
-                   ? ""
-                   : "nessun candidato senza errore segnalato";
+        return g.partita.ErroreInGriglia ? "" : "nessun candidato senza errore segnalato";
       char prima = '0';
       for (std::size_t i = 1; i + 1 < t.size(); ++i) {
         if (t[i] < '1' || t[i] > '9') return "carattere non ammesso";
@@ -272,11 +270,15 @@ std::string ControllaContatore(Gioco& g, const DopoEvento&) {
 }
 
 // Play never touches a given: through a whole event in play each keeps its digit and origin
-// (unless the event put a new game on the grid).
+// (unless the event put a new game on the grid, or went back to the Flash: a verification made
+// since records the moves among the givens, and the Flash holds them as they were then).
 std::string ControllaDati(Gioco& g, const DopoEvento& e) {
   if (!e.prima || !e.prima->inGioco || !g.partita.InGioco ||
       e.prima->numSchemi != g.creazione.NumSchemi)
     return {};
+  if (g.f.ListCons.revision() != e.prima->lavagna)
+    for (const std::string& riga : g.f.ListCons.items())
+      if (riga == "FLASH RICARICATO ...") return {};
   for (int c = 0; c < kCelle; ++c) {
     if (e.prima->orig[c] != Origine::Nera || e.prima->cifre[c] == 0) continue;
     if (g.griglia.Cifra[c] != e.prima->cifre[c] || g.griglia.Orig[c] != Origine::Nera)

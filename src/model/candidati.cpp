@@ -29,6 +29,7 @@ void SelezionaTutti(Gioco& g) {
 }  // namespace
 
 void RicalcoloCandidati(Gioco& g) {
+  g.partita.ErroreInGriglia = false;
   for (int c = 0; c < kCelle; ++c) {
     if (g.HaValore(c)) {
       g.griglia.Can.setDaMaschera(c, 0);
@@ -105,6 +106,7 @@ void SegnalaErrore(Gioco& g) {
   // This red stays until the player recovers: the second a rejected move gave the light before
   // must not turn it green.
   g.f.TempEr.setEnabled(false);
+  g.partita.ErroreInGriglia = true;
   ++g.partita.NumErrori;
   g.f.NErr.setCaption(TestoErrori(g.partita.NumErrori));
   g.partita.ModoConsigli = false;

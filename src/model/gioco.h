@@ -177,6 +177,9 @@ struct StatoPartita {
   int ValoreMarcato = 0;
   // The coach's waiting line, one dot longer at every tick of TempCons.
   std::string TestoAttesa;
+  // The error check found a cell without candidates and reported it; the candidates are as it
+  // left them until they are computed again or restored.
+  bool ErroreInGriglia = false;
   // Trial options cv1 loaded beyond member 0.
   int NumOpzioniTentativo = 0;
   // The game on the grid was made by "Crea un Sudoku nuovo" (its solution is the creation's).

@@ -53,4 +53,23 @@ void FlashPrimaErrore(Gioco& g) {
   g.f.mRicFla.setEnabled(true);
 }
 
+void RicaricaFlash(Gioco& g, std::initializer_list<const char*> messaggio) {
+  Form1& f = g.f;
+  StatoPartita& p = g.partita;
+  g.registro.RigheUsate = 27;
+  RipristinaFlash(g);
+  SemaforoVerde(g);
+  f.ListCons.clear();
+  for (const char* riga : messaggio) f.ListCons.addItem(riga);
+  p.CellaSegnalata = kNessunaCella;
+  p.UltimaModifica.clear();
+  for (Button* b : {&f.Cons1, &f.Cons2, &f.Cons3}) b->setEnabled(true);
+  p.ModoConsigli = true;
+  p.FlashPreso = false;
+  f.mRicFla.setEnabled(false);
+  g.griglia.Riempite = g.griglia.Cifra.piene();
+  f.Fatti.setCaption(std::to_string(g.griglia.Riempite));
+  f.Sugge1.setValue(true);
+}
+
 }  // namespace orv

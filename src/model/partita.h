@@ -2,6 +2,8 @@
 // green, the check of a full grid, and the Flash taken before the first wrong trial move.
 #pragma once
 
+#include <initializer_list>
+
 #include "model/gioco.h"
 
 namespace orv {
@@ -20,5 +22,9 @@ void FineGioco(Gioco& g);
 // The whole game recorded as the Flash, before a trial move the solution does not bear out;
 // "Ricarica Flash prima dell' Errore" can then bring it back.
 void FlashPrimaErrore(Gioco& g);
+
+// The game back to the Flash taken in play, with `messaggio` on the blackboard: the light green,
+// the report's cell forgotten, the hint panel live, every candidate shown.
+void RicaricaFlash(Gioco& g, std::initializer_list<const char*> messaggio);
 
 }  // namespace orv

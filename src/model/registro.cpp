@@ -129,6 +129,7 @@ void RiportaLettura(Gioco& g) {
 }
 
 void Ripristina(Gioco& g) {
+  g.partita.ErroreInGriglia = false;
   if (StessaLettura(g)) {
     RiportaLettura(g);
   } else {

@@ -20,8 +20,8 @@ void ScaricaOpzioniTentativo(Gioco& g) {
 void ChiudiCorrezione(Gioco& g) {
   for (int i = g.f.cM.upperBound() - 1; i >= 1; --i) g.f.cM.unload(i);
   g.f.CorCanF.setVisible(false);
-  // Also what gives the panel back after the error report: every verification run ends by
-  // choosing "Nessuno", and so do the Flash and the cancellation of the moves.
+  // Also what gives the panel back after the error report: the Flash reload chooses "Tutti",
+  // and the verification that follows the cancellation of the moves ends on "Nessuno".
   g.partita.ModoConsigli = true;
 }
 

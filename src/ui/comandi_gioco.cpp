@@ -19,23 +19,7 @@ int CelleConValore(const Gioco& g) {
 }  // namespace
 
 void mRicFla_Click(Gioco& g) {
-  Form1& f = g.f;
-  StatoPartita& p = g.partita;
-  g.registro.RigheUsate = 27;
-  RipristinaFlash(g);
-  SemaforoVerde(g);
-  f.ListCons.clear();
-  f.ListCons.addItem("FLASH RICARICATO ...");
-  f.ListCons.addItem("... riprova con mosse diverse.");
-  p.CellaSegnalata = kNessunaCella;
-  p.UltimaModifica.clear();
-  for (Button* b : {&f.Cons1, &f.Cons2, &f.Cons3}) b->setEnabled(true);
-  p.ModoConsigli = true;
-  p.FlashPreso = false;
-  f.mRicFla.setEnabled(false);
-  g.griglia.Riempite = CelleConValore(g);
-  f.Fatti.setCaption(std::to_string(g.griglia.Riempite));
-  f.Sugge1.setValue(true);
+  RicaricaFlash(g, {"FLASH RICARICATO ...", "... riprova con mosse diverse."});
 }
 
 void mCanMoss_Click(Gioco& g) {

@@ -109,7 +109,8 @@ void Cancella(Gioco& g) {
   const bool tutti = g.Vista() == ModoVista::Tutti;
   g.verifica.InCancellazione = true;
   Gioca_Click(g);
-  if (tutti && g.partita.InGioco) f.Sugge1.setValue(true);
+  // Not over an error report, which the view would end.
+  if (tutti && g.partita.InGioco && g.partita.ModoConsigli) f.Sugge1.setValue(true);
   if (g.Vista() == ModoVista::Tutti) MostraCandidati(g);
   g.verifica.InCancellazione = false;
   if (g.Vista() != ModoVista::Tutti)

@@ -1,12 +1,15 @@
 #include "verification/verifica.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/azzera.h"
 #include "model/candidati.h"
 #include "model/celle.h"
+#include "model/partita.h"
 #include "model/registro.h"
 #include "model/vista.h"
 #include "techniques/catalogo.h"
@@ -288,6 +291,12 @@ void PreparaTentativi(Gioco& g) {
 
 namespace {
 
+void ScriviEsitoFallito(Gioco& g) {
+  g.f.ListCons.clear();
+  g.f.ListCons.addItem("ESITO CREAZIONE-VERIFICA");
+  g.f.ListCons.addItem("  riprovare o controllare.");
+}
+
 // After a failed run on typed givens: the window back in the entry of the givens, with them in
 // place, the schema's name kept, and the outcome still on the blackboard.
 void RitornaAiDati(Gioco& g, const std::array<char, kCelle>& dati) {
@@ -300,14 +309,72 @@ void RitornaAiDati(Gioco& g, const std::array<char, kCelle>& dati) {
   g.griglia.Riempite = g.griglia.Cifra.piene();
   f.Fatti.setCaption(std::to_string(g.griglia.Riempite));
   f.caption = titolo;
-  f.ListCons.clear();
-  f.ListCons.addItem("ESITO CREAZIONE-VERIFICA");
-  f.ListCons.addItem("  riprovare o controllare.");
+  ScriviEsitoFallito(g);
 }
 
 }  // namespace
 
+namespace {
+
+// The Flash taken in play before a wrong trial move: the record rows and what travels with them.
+struct FlashDiGioco {
+  std::array<std::string, 27> righe;
+  int righeUsate = 0;
+  int riempiteRegistrate = 0;
+  std::array<int, kRigheUsoMetodi> usoMetodiSalvati{};
+  // What a run that fails must not take from the game: the solution and the pictures of it.
+  StatoVerifica verifica;
+  std::vector<std::string> peri, aperi;
+};
+
+EsitoVerifica Verifica(Gioco& g);
+
+}  // namespace
+
 EsitoVerifica Gioca_Click(Gioco& g) {
+  // The record is the Flash too, and a run writes its own rows into it. A Flash the player took
+  // in play must outlive a run made in the middle of the game (after Canc), or reloading it
+  // would bring back a mix of two records.
+  std::optional<FlashDiGioco> flash;
+  if (g.partita.InGioco && g.partita.FlashPreso)
+    flash = FlashDiGioco{g.registro.RigheDati,
+                         g.registro.RigheUsate,
+                         g.registro.RiempiteRegistrate,
+                         g.verifica.UsoMetodiSalvati,
+                         g.verifica,
+                         g.f.Peri.lines(),
+                         g.f.APeri.lines()};
+  const EsitoVerifica esito = Verifica(g);
+  if (flash && esito.tipo == EsitoVerifica::Tipo::Fallita) {
+    // Nothing solves the grid as the player left it: a wrong trial move is on it, the one the
+    // Flash was taken for. The game goes back to that Flash, with the solution it had.
+    g.verifica = flash->verifica;
+    g.f.Peri.clear();
+    for (const std::string& r : flash->peri) g.f.Peri.print(r);
+    g.f.APeri.clear();
+    for (const std::string& r : flash->aperi) g.f.APeri.print(r);
+    g.registro.RigheDati = flash->righe;
+    g.registro.RiempiteRegistrate = flash->riempiteRegistrate;
+    g.verifica.UsoMetodiSalvati = flash->usoMetodiSalvati;
+    RicaricaFlash(g,
+                  {"- VERIFICA NON RIUSCITA: con le mosse", "  fatte lo schema non ha soluzione.",
+                   "FLASH RICARICATO ...", "... riprova con mosse diverse."});
+    return esito;
+  }
+  if (flash && g.partita.InGioco) {
+    g.registro.RigheDati = flash->righe;
+    g.registro.RigheUsate = flash->righeUsate;
+    g.registro.RiempiteRegistrate = flash->riempiteRegistrate;
+    g.verifica.UsoMetodiSalvati = flash->usoMetodiSalvati;
+    g.partita.FlashPreso = true;
+    g.f.mRicFla.setEnabled(true);
+  }
+  return esito;
+}
+
+namespace {
+
+EsitoVerifica Verifica(Gioco& g) {
   // Events let through by the replay must not start a second run.
   Occupazione occupato(g);
   Form1& f = g.f;
@@ -321,10 +388,6 @@ EsitoVerifica Gioca_Click(Gioco& g) {
 
   // 1. Preparation: the givens are recorded (every value on the grid, moves included).
   if (!g.registro.Ricaricato) {
-    // The record is the Flash too: a Flash taken in play is written over here, and reloading
-    // what is left of it would mix two games.
-    g.partita.FlashPreso = false;
-    f.mRicFla.setEnabled(false);
     for (int r = 0; r < 9; ++r)
       g.registro.RigheDati[r] = g.registro.RigheDatiCopia[r] = RigaValori(g, r);
     g.registro.DatiRegistrati = true;
@@ -390,9 +453,9 @@ EsitoVerifica Gioca_Click(Gioco& g) {
     g.ricerca.InRisoluzione = false;
     g.creazione.CreazioneFallita = true;
     if (g.creazione.InCreazione) return esito;
-    f.ListCons.clear();
-    f.ListCons.addItem("ESITO CREAZIONE-VERIFICA");
-    f.ListCons.addItem("  riprovare o controllare.");
+    // In the middle of a game with a Flash of play the caller takes the game back to it.
+    if (g.partita.InGioco && g.partita.FlashPreso) return esito;
+    ScriviEsitoFallito(g);
     g.platform.messageBox(
         "La Verifica non riuscita: se si era richiesta la\n"
         "creazione a programma, fare una nuova richiesta,\n"
@@ -400,7 +463,7 @@ EsitoVerifica Gioca_Click(Gioco& g) {
         "fonte, controllare i Valori digitati.",
         "", MsgButtons::Ok, false);
     // Givens the player typed are kept, so that a wrong one can be put right; a schema that came
-    // from a file or from creation goes, as the reset takes it.
+    // from a file goes, as the reset takes it. (A created schema always has its solution.)
     if (g.registro.Ricaricato) {
       Azzera(g);
     } else {
@@ -492,6 +555,8 @@ EsitoVerifica Gioca_Click(Gioco& g) {
   AbilitaGioco(g);
   return esito;
 }
+
+}  // namespace
 
 const std::array<std::string, kCelle>& GrigliaSoluzione(const Gioco& g) {
   return g.verifica.SoluzioneTentativi[0].empty() ? g.verifica.Soluzione

@@ -86,6 +86,12 @@ TEST(Invarianti, EachCheckCatchesItsFaultAndAcceptsWhatTheProgramDoes) {
          SegnalaErrore(g);
        },
        ""},
+      {"no candidate after a refused move only",
+       [](Gioco& g) {
+         ContaErrore(g);
+         g.griglia.Can.set(PrimaVuota(g), "  ");
+       },
+       "candidati"},
       {"candidates not computed", [](Gioco& g) { g.griglia.Can.set(PrimaVuota(g), ""); }, ""},
       {"all nine", [](Gioco& g) { g.griglia.Can.set(PrimaVuota(g), " 123456789 "); }, ""},
       {"candidates on a cell with a value",
@@ -216,6 +222,12 @@ TEST(Invarianti, EachCheckCatchesItsFaultAndAcceptsWhatTheProgramDoes) {
       {"a given turned into a move", [](Gioco& g) { g.griglia.Orig[PrimaPiena(g)] = Origine::Blu; },
        "dati intoccabili"},
       {"a new game on the grid", [](Gioco& g) { g.f.mCrea.onClick(); }, ""},
+      {"the Flash reloaded gives a given back as the move it was",
+       [](Gioco& g) {
+         g.griglia.Orig[PrimaPiena(g)] = Origine::Blu;
+         g.f.ListCons.addItem("FLASH RICARICATO ...");
+       },
+       ""},
       {"a light of no meaning", [](Gioco& g) { g.f.SemaLab.setCaption("OK"); }, "semaforo"},
       {"a red light that reads VAI", [](Gioco& g) { g.f.Semaf.setFillColor(kRossoSemaforo); },
        "semaforo"},

@@ -202,8 +202,21 @@ TEST(Tasti, ATrialMoveIsAcceptedInYellowAndTakesTheFlashOnce) {
   DigitaEGioca(g, kTentativi);
   Form1& f = g.f;
   g.f.Sugge1.setValue(true);
+  // An exact move first: the Flash keeps it, blue.
+  const int esatta = [&] {
+    for (int k = 0; k < kCelle; ++k)
+      if (!g.HaValore(k) && !Trim(g.verifica.Soluzione[k]).empty()) return k;
+    return -1;
+  }();
+  ASSERT_GE(esatta, 0);
+  Scrivi(g, esatta, Trim(g.verifica.Soluzione[esatta])[0]);
+  ASSERT_EQ(g.griglia.Orig[esatta], Origine::Blu);
   const std::vector<int> celle = CelleDiTentativo(g);
   ASSERT_GE(celle.size(), 2u);
+  // The trial solution's own digit is accepted in yellow and takes no Flash.
+  Scrivi(g, celle.back(), Trim(g.verifica.SoluzioneTentativi[celle.back()])[0]);
+  EXPECT_EQ(f.SemaLab.caption(), "???");
+  EXPECT_FALSE(g.partita.FlashPreso);
   const int c = celle[0];
   const char d = CandidatoSbagliato(g, c);
   ASSERT_NE(d, 0);
@@ -225,11 +238,11 @@ TEST(Tasti, ATrialMoveIsAcceptedInYellowAndTakesTheFlashOnce) {
 
   // A second wrong trial move takes no new Flash and keeps the first cell.
   const int c2 = celle[1];
-  if (const char d2 = CandidatoSbagliato(g, c2); d2 != 0) {
-    Scrivi(g, c2, d2);
-    EXPECT_EQ(g.registro.RigheDati, flash);
-    EXPECT_EQ(g.partita.CellaSegnalata, c);
-  }
+  const char d2 = CandidatoSbagliato(g, c2);
+  ASSERT_NE(d2, 0);
+  Scrivi(g, c2, d2);
+  EXPECT_EQ(g.registro.RigheDati, flash);
+  EXPECT_EQ(g.partita.CellaSegnalata, c);
   // Another digit on the trial move: no solution to tell it wrong, so it is an overwrite.
   const char altra = d == '9' ? '1' : static_cast<char>(d + 1);
   Scrivi(g, c, altra);
@@ -254,23 +267,116 @@ TEST(Tasti, ATrialMoveIsAcceptedInYellowAndTakesTheFlashOnce) {
   EXPECT_FALSE(g.partita.FlashPreso);
   EXPECT_EQ(g.partita.CellaSegnalata, kNessunaCella);
   EXPECT_TRUE(f.Sugge1.value());
+  EXPECT_EQ(g.griglia.Orig[esatta], Origine::Blu);
+  EXPECT_EQ(f.caN[esatta].foreColor(), kBluMossa);
   std::string buf;
   EXPECT_EQ(f.caN[c].caption(), std::string(TestoCandidati(g.griglia.Can.ridotto(c), buf)));
   EXPECT_EQ(f.Fatti.caption(), std::to_string(g.griglia.Riempite));
 }
 
-// A verification run writes its own record over the Flash taken in play: there is nothing left
-// to reload.
-TEST(Tasti, AVerificationRunEndsTheFlashOfPlay) {
+// A verification run in the middle of the game (after Canc) writes its own record, which is the
+// Flash's too: the Flash taken in play comes through it whole and still reloads.
+TEST(Tasti, TheFlashOfPlayOutlivesAVerificationRun) {
   Partita p;
   Gioco& g = *p;
   DigitaEGioca(g, kTentativi);
-  const int c = CelleDiTentativo(g)[0];
+  const std::vector<int> celle = CelleDiTentativo(g);
+  const int c = celle[0];
+  const int altra = celle[1];
+  Scrivi(g, altra, Trim(g.verifica.SoluzioneTentativi[altra])[0]);
   Scrivi(g, c, CandidatoSbagliato(g, c));
-  ASSERT_TRUE(g.f.mRicFla.enabled());
-  g.f.mNuoVal.onClick();
+  ASSERT_TRUE(g.partita.FlashPreso);
+  const auto flash = g.registro.RigheDati;
+  // Canc on the wrong move itself: the grid is solvable again and the run succeeds.
+  g.f.caN[c].onClick();
+  Tasto(g, tasti::Canc);
+  EXPECT_EQ(Lavagna(g)[0], "DOPO CANCELLAZIONE");
+  EXPECT_FALSE(g.HaValore(c));
+  EXPECT_EQ(g.registro.RigheDati, flash);
+  EXPECT_TRUE(g.f.mRicFla.enabled());
+  g.f.mRicFla.onClick();
+  // Back to the moment before the wrong move: the right trial move is there, the wrong one is
+  // not, and no value has candidates.
+  EXPECT_TRUE(g.HaValore(altra));
+  EXPECT_FALSE(g.HaValore(c));
+  for (int k = 0; k < kCelle; ++k) {
+    if (g.HaValore(k)) {
+      EXPECT_EQ(g.griglia.Can[k], "  ") << k;
+    }
+  }
+}
+
+// A wrong trial move that leaves a cell of its row without candidates (one struck by hand down to
+// that digit): the report names the change, the move stays red, its cell purple; the Flash takes
+// it all back.
+TEST(Tasti, AWrongTrialMoveThatEmptiesACellIsReportedAndTheFlashUndoesIt) {
+  Partita p;
+  Gioco& g = *p;
+  DigitaEGioca(g, kTentativi);
+  Form1& f = g.f;
+  const int c = CelleDiTentativo(g)[0];
+  const char d = CandidatoSbagliato(g, c);
+  int vicina = -1;
+  for (int k : Zona()[ZonaRiga(c)])
+    if (k != c && !g.HaValore(k)) vicina = k;
+  ASSERT_GE(vicina, 0);
+  g.griglia.Can.set(vicina, " " + std::string(1, d) + " ");
+  const std::string prima = f.caN[c].caption();
+  Scrivi(g, c, d);
+  EXPECT_FALSE(g.partita.ModoConsigli);
+  EXPECT_EQ(Lavagna(g),
+            (std::vector<std::string>{
+                "- ERRORE NEL GIOCO ...", "  ... quando nella Casella segnalata,",
+                "  hai cambiato " + prima + " in " + std::string(1, d) + ".",
+                "  Ricaricare il Flash (o Cancellare", "  tutte le Mosse o Azzerare)."}));
+  EXPECT_EQ(g.griglia.Cifra[c], d);
+  EXPECT_EQ(f.caN[c].foreColor(), kRosso);
+  EXPECT_EQ(f.caN[c].backColor(), kViola);
+  EXPECT_EQ(f.SemaLab.caption(), "ERR");
+  // Keys wait for the recovery.
+  Scrivi(g, vicina, '1');
+  EXPECT_FALSE(g.HaValore(vicina));
+  f.mRicFla.onClick();
+  EXPECT_FALSE(g.HaValore(c));
+  EXPECT_EQ(f.caN[c].backColor(), kBianco);
+  EXPECT_EQ(f.SemaLab.caption(), "VAI");
+  EXPECT_TRUE(g.partita.ModoConsigli);
+}
+
+// Canc on another move makes the grid, with the wrong trial move on it, unsolvable: the game goes
+// back to the Flash taken before that move, with its solution, and goes on.
+TEST(Tasti, AVerificationThatFailsInPlayReloadsTheFlash) {
+  Partita p;
+  Gioco& g = *p;
+  DigitaEGioca(g, kTentativi);
+  const auto soluzione = g.verifica.SoluzioneTentativi;
+  const std::vector<int> celle = CelleDiTentativo(g);
+  const int c = celle[0];
+  const int giusta = celle[1];
+  Scrivi(g, giusta, Trim(g.verifica.SoluzioneTentativi[giusta])[0]);
+  Scrivi(g, c, CandidatoSbagliato(g, c));
+  const int esatta = [&] {
+    for (int k = 0; k < kCelle; ++k)
+      if (!g.HaValore(k) && !Trim(g.verifica.Soluzione[k]).empty()) return k;
+    return -1;
+  }();
+  Scrivi(g, esatta, Trim(g.verifica.Soluzione[esatta])[0]);
+  g.f.caN[esatta].onClick();
+  Tasto(g, tasti::Canc);
+  EXPECT_TRUE(p.platform.takeMessages().empty());
+  EXPECT_EQ(Lavagna(g),
+            (std::vector<std::string>{"- VERIFICA NON RIUSCITA: con le mosse",
+                                      "  fatte lo schema non ha soluzione.", "FLASH RICARICATO ...",
+                                      "... riprova con mosse diverse."}));
+  EXPECT_TRUE(g.partita.InGioco);
+  EXPECT_FALSE(g.HaValore(c));
+  EXPECT_TRUE(g.HaValore(giusta));
+  EXPECT_EQ(g.griglia.Orig[giusta], Origine::Blu);
+  EXPECT_EQ(g.verifica.SoluzioneTentativi, soluzione);
   EXPECT_FALSE(g.f.mRicFla.enabled());
-  EXPECT_FALSE(g.partita.FlashPreso);
+  // Play goes on against the same solution.
+  Scrivi(g, c, Trim(soluzione[c])[0]);
+  EXPECT_EQ(g.griglia.Orig[c], Origine::Blu);
 }
 
 TEST(Tasti, CancInPlayVerifiesAgainAndCancellingTheMovesReportsInFull) {
