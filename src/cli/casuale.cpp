@@ -308,6 +308,40 @@ std::string ControllaOccupato(Gioco& g, const DopoEvento&) {
   return g.Occupato ? "Occupato resta acceso dopo l'evento" : "";
 }
 
+// The coach's colours last as long as its button is held: once "Metodo ?" or "Valore ?" is let
+// go every cell is white; once "Dove ?" is, every cell is white and without border but the
+// cursor, yellow on the move's cell.
+std::string ControllaColoriConsiglio(Gioco& g, const DopoEvento& e) {
+  if (!e.consiglioRilasciato || !g.consigli.ModoConsigli) return {};
+  const bool dove = e.consiglioRilasciato == &g.f.Cons3;
+  for (int c = 0; c < kCelle; ++c) {
+    const Label& l = g.f.caN[c];
+    const bool cursore = dove && c == g.partita.Cursore && l.backColor() == kGialloCursore;
+    if (l.backColor() != kBianco && !cursore)
+      return "caN(" + std::to_string(c) + ") resta " + TestoColore(l.backColor());
+    if (dove && l.border()) return "caN(" + std::to_string(c) + ") resta con il bordo";
+  }
+  return {};
+}
+
+// A hint is a sound move: played on a schema whose solution the verification found without
+// trials, it never contradicts that solution. Its cell holds the solution's digit or, after a
+// change of candidates, still lists it.
+std::string ControllaApplica(Gioco& g, const DopoEvento& e) {
+  if (!e.applica || !g.partita.InGioco || g.verifica.Tentativi != 0) return {};
+  const std::optional<int>& c = g.ricerca.Mossa.CasellaMossa;
+  if (!c || !CellaValida(*c)) return {};
+  const std::string_view s = Trim(g.verifica.Soluzione[*c]);
+  if (s.size() != 1) return {};
+  if (g.HaValore(*c)) {
+    if (g.griglia.Cifra[*c] == s[0]) return {};
+    return NomeCasella(*c) + " = " + std::string(1, g.griglia.Cifra[*c]) + ", la soluzione ha " +
+           std::string(s);
+  }
+  if (g.griglia.Can.ha(*c, s[0])) return {};
+  return NomeCasella(*c) + " perde il candidato " + std::string(s) + " della soluzione";
+}
+
 constexpr Invariante kInvarianti[] = {
     {"Riempite", ControllaRiempite, "mostra Fatti\nmostra caselle"},
     {"Fatti", ControllaFatti, "mostra Fatti\nmostra caselle"},
@@ -326,10 +360,14 @@ constexpr Invariante kInvarianti[] = {
     {"semaforo", ControllaSemaforo, "mostra Semaf\nmostra SemaLab\nmostra lavagna"},
     {"scelta del candidato", ControllaSceltaCandidato,
      "mostra Sugge3a\nmostra Sugge3b\nmostra Sugge3c\nmostra Sugge3d"},
+    {"colori del consiglio", ControllaColoriConsiglio, "mostra caselle\nmostra lavagna"},
+    {"applica un consiglio", ControllaApplica, "mostra caselle\nmostra lavagna"},
 };
 
 // The buttons whose display lasts while they are held.
 constexpr std::string_view kTenuti[] = {"Sugge3b", "Sugge3c", "Sugge3d"};
+// The hint buttons: held while the coach's colours show.
+constexpr std::string_view kConsigli[] = {"Cons1", "Cons2", "Cons3"};
 
 }  // namespace
 
@@ -344,7 +382,8 @@ std::span<const std::string_view> SchemiCasuali() {
 Istantanea Istantanea::Di(Gioco& g, bool completa) {
   Istantanea s;
   Form1& f = g.f;
-  const std::vector<Control*> tutti = f.controlli();
+  std::vector<Control*> tutti = f.controlli();
+  for (Control* c : g.f3.controlli()) tutti.push_back(c);
   s.controlli.reserve(tutti.size());
   for (const Control* c : tutti) s.controlli.emplace_back(c, c->revision());
   f.perOgniArray([&s](auto& a) { s.strutture.push_back(a.structure()); });
@@ -364,8 +403,8 @@ Istantanea Istantanea::Di(Gioco& g, bool completa) {
   }
   s.occupato = g.Occupato;
   if (completa)
-    s.modello = Modello{g.griglia,          g.registro,  g.verifica, g.ricerca, g.partita,
-                        g.tabelle.Priorita, g.creazione, g.vista,    g.file};
+    s.modello = Modello{g.griglia,  g.registro,         g.verifica,  g.ricerca, g.partita,
+                        g.consigli, g.tabelle.Priorita, g.creazione, g.vista,   g.file};
   return s;
 }
 
@@ -397,6 +436,7 @@ std::string Istantanea::Differenza(const Istantanea& d) const {
                          {"verifica", a.verifica == b.verifica},
                          {"ricerca", a.ricerca == b.ricerca},
                          {"partita", a.partita == b.partita},
+                         {"consigli", a.consigli == b.consigli},
                          {"Priorita", a.priorita == b.priorita},
                          {"creazione", a.creazione == b.creazione},
                          {"vista", a.vista == b.vista},
@@ -476,6 +516,12 @@ Control* SessioneCasuale::Bersaglio() {
 
 SessioneCasuale::Evento SessioneCasuale::SuControllo(const std::string& comando) {
   Control* c = Bersaglio();
+  // A click on a list picks one of its lines.
+  if (comando == "clic" && c->kind() == Kind::ListBox) {
+    const int n = static_cast<ListBox*>(c)->count();
+    if (n > 0)
+      return {comando + " " + c->fullName() + "(" + std::to_string(Caso(n)) + ")", c, false};
+  }
   return {comando + " " + c->fullName(), c, false};
 }
 
@@ -498,6 +544,14 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
       Control* c = v[Caso(static_cast<int>(v.size()))];
       return {"premi " + c->fullName(), c, false};
     }
+  }
+  // The coach: a hint button held and let go, and the hint's move played, often enough to play
+  // whole games.
+  if (g.partita.InGioco && Caso(12) == 0) {
+    if (sessione_.Raggiungibile(g.f.Applica) && Caso(2) == 0)
+      return {"clic Applica", &g.f.Applica, false};
+    Control* c = sessione_.nomi().trova(std::string(Uno<std::string_view>(kConsigli)));
+    return {"premi " + c->fullName(), c, false};
   }
   const int r = Caso(1000);
   if (r < 260) return SuControllo("clic");
@@ -561,6 +615,8 @@ Control* SessioneCasuale::TenutoPremuto(const Evento& e) {
   if (!e.bersaglio || !e.riga.starts_with("premi ")) return nullptr;
   for (std::string_view t : kTenuti)
     if (e.bersaglio->fullName() == t) return e.bersaglio;
+  for (std::string_view t : kConsigli)
+    if (e.bersaglio->fullName() == t) return e.bersaglio;
   return nullptr;
 }
 
@@ -571,6 +627,8 @@ bool SessioneCasuale::Esegui(const Evento& e) {
   if (tenuto) {
     premuto.emplace();
     premuto->pulsante = tenuto;
+    for (std::string_view t : kConsigli)
+      premuto->consiglio = premuto->consiglio || tenuto->fullName() == t;
     for (int c = 0; c < kCelle; ++c) premuto->didascalie[c] = sessione_.gioco().f.caN[c].caption();
   }
   ultima_ = e.riga;
@@ -578,6 +636,9 @@ bool SessioneCasuale::Esegui(const Evento& e) {
   DopoEvento d;
   if (e.bersaglio)
     d.irraggiungibile = e.timer ? !e.bersaglio->enabled() : !sessione_.Raggiungibile(*e.bersaglio);
+  // While a modal dialog is open the keys are its own: the main window takes none.
+  if (g.f3.aperto && (e.riga.starts_with("tasto ") || e.riga.starts_with("scrivi ")))
+    d.irraggiungibile = true;
   const Istantanea prima = Istantanea::Di(g, d.irraggiungibile);
   d.prima = &prima;
   // The line goes to the record before it runs: if it brings the program down, the record ends
@@ -606,8 +667,13 @@ bool SessioneCasuale::Esegui(const Evento& e) {
     while (!m.empty() && m.back() == '\n') m.pop_back();
     return Guasto("il driver rifiuta il comando: " + m, {});
   }
-  if (premuto_ && e.riga == "rilascia " + premuto_->pulsante->fullName())
-    d.didascaliePrima = &premuto_->didascalie;
+  if (premuto_ && e.riga == "rilascia " + premuto_->pulsante->fullName()) {
+    if (premuto_->consiglio)
+      d.consiglioRilasciato = premuto_->pulsante;
+    else
+      d.didascaliePrima = &premuto_->didascalie;
+  }
+  d.applica = !d.ignorato && (e.riga == "clic Applica" || e.riga.starts_with("tasto F2"));
   for (const Invariante& i : Invarianti()) {
     std::string m = i.controlla(g, d);
     if (!m.empty()) return Guasto(std::string(i.nome) + ": " + m, i.mostra);

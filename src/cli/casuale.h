@@ -58,6 +58,7 @@ struct Istantanea {
     StatoVerifica verifica;
     StatoRicerca ricerca;
     StatoPartita partita;
+    StatoConsigli consigli;
     std::array<std::string, kVociPriorita> priorita;
     StatoCreazione creazione;
     StatoVista vista;
@@ -84,6 +85,10 @@ struct DopoEvento {
   // The event released a hold-down button right after its press: the cell captions before the
   // press.
   const std::array<std::string, kCelle>* didascaliePrima = nullptr;
+  // The event released a hint button right after its press: which one.
+  const Control* consiglioRilasciato = nullptr;
+  // The event played the hint's move ("Applica" or F2 and not ignored).
+  bool applica = false;
 };
 
 // One property of the model that every event must leave true.
@@ -174,6 +179,8 @@ class SessioneCasuale {
   struct Premuto {
     Control* pulsante = nullptr;
     std::array<std::string, kCelle> didascalie;
+    // A hint button: its release has checks of its own, not the captions of before.
+    bool consiglio = false;
   };
   std::optional<Premuto> premuto_;
   long eventi_ = 0;

@@ -1,5 +1,6 @@
 #include "cli/sessione.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -119,9 +120,11 @@ bool Sessione::DecodificaTasto(const std::string& t, bool maiuscolo, Tasto& k) {
   return true;
 }
 
-NomiControlli::NomiControlli(Form1& f) {
+NomiControlli::NomiControlli(Gioco& g) {
+  Form1& f = g.f;
   for (Control* c : f.controlli())
     if (c->index() < 0) singoli_.emplace(c->name(), c);
+  for (Control* c : g.f3.controlli()) singoli_.emplace(c->name(), c);
   f.perOgniArray([this](auto& a) {
     array_.emplace(a.name(), Array{[&a](int i) -> Control* {
                                      return i >= 0 && i < a.upperBound() && a.loaded(i) ? &a[i]
@@ -155,7 +158,7 @@ void NomiControlli::perOgni(const std::function<void(Control&)>& f) const {
 }
 
 Sessione::Sessione(std::ostream& out, std::ostream& err, std::uint64_t seme)
-    : platform_(seme), g_(platform_), nomi_(g_.f), out_(out), err_(err) {
+    : platform_(seme), g_(platform_), nomi_(g_), out_(out), err_(err) {
   CollegaEventi(g_);
   Form_Load(g_);
 }
@@ -194,6 +197,10 @@ void Sessione::Ignorato(const std::string& perche) {
 }
 
 bool Sessione::Raggiungibile(Control& c) {
+  if (g_.f3.aperto) {
+    const std::vector<Control*> dialogo = g_.f3.controlli();
+    if (std::find(dialogo.begin(), dialogo.end(), &c) == dialogo.end()) return false;
+  }
   if (c.kind() == Kind::MenuItem) {
     const MenuItem* m = static_cast<const MenuItem*>(&c);
     while (m) {
@@ -223,6 +230,10 @@ int Sessione::Comando(const std::string& riga) {
   if (cmd == "scrivi") {
     std::vector<std::string> v = Parole(riga, 2);
     if (v.size() != 2) return Errore("uso: scrivi TESTO");
+    if (g_.f3.aperto) {
+      Ignorato("finestra di dialogo aperta");
+      return kSessioneOk;
+    }
     for (char ch : v[1]) {
       Tasto k;
       std::string t = ch == '.' ? std::string("spazio") : std::string(1, ch);
@@ -280,6 +291,26 @@ int Sessione::Comando(const std::string& riga) {
 }
 
 int Sessione::Clic(const std::string& nome) {
+  // A line of a list box: "Prio(13)" selects line 13 of the list, as a click on it does.
+  if (const std::size_t p = nome.find('('); p != std::string::npos && nome.back() == ')') {
+    Control* lista = Trova(nome.substr(0, p));
+    if (lista && lista->kind() == Kind::ListBox) {
+      auto* l = static_cast<ListBox*>(lista);
+      const std::string numero = nome.substr(p + 1, nome.size() - p - 2);
+      if (numero.empty() || numero.size() > 4 ||
+          numero.find_first_not_of("0123456789") != std::string::npos ||
+          std::stoi(numero) >= l->count())
+        return Errore("riga della lista inesistente");
+      if (!Raggiungibile(*l)) {
+        Ignorato("controllo disabilitato o nascosto");
+        return kSessioneOk;
+      }
+      if (!l->onClick) return NonDisponibile();
+      l->setListIndex(std::stoi(numero));
+      l->onClick();
+      return kSessioneOk;
+    }
+  }
   Control* c = Trova(nome);
   if (!c) return Errore("controllo sconosciuto");
   if (!Raggiungibile(*c)) {
@@ -399,12 +430,25 @@ int Sessione::Casella(const std::vector<std::string>& w) {
 
 int Sessione::Premi(const Tasto& k, int shift) {
   Form1& f = g_.f;
+  // A modal dialog has the keys while it is open.
+  if (g_.f3.aperto) {
+    Ignorato("finestra di dialogo aperta");
+    return kSessioneOk;
+  }
   bool premuto = k.ascii >= 0 && f.onKeyPress;
   if (!f.onKeyDown && !f.onKeyUp && !premuto) return NonDisponibile();
   if (f.onKeyDown) f.onKeyDown(k.codice, shift);
   if (k.ascii >= 0 && f.onKeyPress) f.onKeyPress(k.ascii);
   if (f.onKeyUp) f.onKeyUp(k.codice, shift);
+  Scorciatoia(k.codice);
   return kSessioneOk;
+}
+
+void Sessione::Scorciatoia(int codice) {
+  const char* tasto = codice == tasti::F2 ? "F2" : codice == tasti::F12 ? "F12" : nullptr;
+  if (!tasto) return;
+  for (MenuItem* m : g_.f.menu)
+    if (m->shortcut() == tasto && m->onClick && Raggiungibile(*m)) m->onClick();
 }
 
 int Sessione::TastoCmd(const std::vector<std::string>& w) {
@@ -501,6 +545,12 @@ int Sessione::Mostra(const std::string& cosa) {
   }
   if (cosa == "finestra") {
     out_ << "finestra " << Virgolette(g_.f.caption) << "\n";
+    return kSessioneOk;
+  }
+  if (cosa == "Form3") {
+    out_ << "Form3 " << Virgolette(g_.f3.caption) << " aperta=" << SiNo(g_.f3.aperto) << "\n";
+    for (int i = 0; i < g_.f3.Prio.count(); ++i)
+      out_ << (i == g_.f3.Prio.listIndex() ? "> " : "  ") << Virgolette(g_.f3.Prio.item(i)) << "\n";
     return kSessioneOk;
   }
   if (cosa == "superficie") {

@@ -18,10 +18,11 @@ namespace orv {
 
 // The driver's names for the controls, built once: every single control and menu item by its
 // name, and each control array by its name, whose members are looked up when asked for since
-// they are loaded and unloaded as the game goes.
+// they are loaded and unloaded as the game goes. The controls of the dialogs are named as those of
+// the main window are.
 class NomiControlli {
  public:
-  explicit NomiControlli(Form1& f);
+  explicit NomiControlli(Gioco& g);
 
   // "Gioca", "mRicMan", "caN(3)"; nullptr when there is no such control.
   Control* trova(const std::string& nome) const;
@@ -53,7 +54,8 @@ class Sessione {
   const NomiControlli& nomi() const { return nomi_; }
 
   // A control reaches events only when it and every container above it are visible and
-  // enabled; a menu item only when it and its parent menus are enabled.
+  // enabled; a menu item only when it and its parent menus are enabled. While a modal dialog is
+  // open, only its own controls reach events.
   bool Raggiungibile(Control& c);
   // How many events the driver has ignored so far (on disabled or hidden controls, stopped
   // timers).
@@ -75,6 +77,8 @@ class Sessione {
   };
   static bool DecodificaTasto(const std::string& t, bool maiuscolo, Tasto& k);
   int Premi(const Tasto& k, int shift);
+  // The menu item whose shortcut the key is (F2, F12), as the window runs it after its handlers.
+  void Scorciatoia(int codice);
   int TastoCmd(const std::vector<std::string>& w);
   int Scegli(const std::string& nome, const std::string& testo);
   int Spunta(const std::string& nome, bool si);

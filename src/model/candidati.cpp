@@ -109,7 +109,7 @@ void SegnalaErrore(Gioco& g) {
   g.partita.ErroreInGriglia = true;
   ++g.partita.NumErrori;
   g.f.NErr.setCaption(TestoErrori(g.partita.NumErrori));
-  g.partita.ModoConsigli = false;
+  g.consigli.ModoConsigli = false;
   for (int c = 0; c < kCelle; ++c) {
     if (g.HaValore(c) && g.griglia.Orig[c] == Origine::Blu &&
         Trim(g.verifica.Soluzione[c]).empty()) {

@@ -9,6 +9,7 @@
 
 #include "model/cifre.h"
 #include "model/form1.h"
+#include "model/form3.h"
 #include "model/schema.h"
 #include "model/testi_candidati.h"
 #include "toolkit/platform.h"
@@ -159,24 +160,20 @@ struct StatoRicerca {
   bool operator==(const StatoRicerca&) const = default;
 };
 
-// Play: the cursor, the hint level, the errors and the last change.
+// Play: the cursor, the errors and the last change.
 struct StatoPartita {
   std::string UltimaModifica;
   int CellaSegnalata = kNessunaCella;
   int NumErrori = 0;
-  bool ModoConsigli = true;
   bool InGioco = false;
   bool DatiIniziati = false;
   bool FlashPreso = false;
-  LivelloConsiglio Livello = LivelloConsiglio::Nessuno;
   int Cursore = 0;
   // The cell that held the cursor before the last pointer event.
   int CursorePrecedente = 0;
   Colore SfondoCursore = kBianco;
   // The value whose cells are marked pink by a double click, 0 for none.
   int ValoreMarcato = 0;
-  // The coach's waiting line, one dot longer at every tick of TempCons.
-  std::string TestoAttesa;
   // The error check found a cell without candidates and reported it; the candidates are as it
   // left them until they are computed again or restored.
   bool ErroreInGriglia = false;
@@ -185,6 +182,23 @@ struct StatoPartita {
   // The game on the grid was made by "Crea un Sudoku nuovo" (its solution is the creation's).
   bool SchemaCreato = false;
   bool operator==(const StatoPartita&) const = default;
+};
+
+// The hint coach: whether the hint panel is live, the level of the last hint button pressed, the
+// waiting line of a search and whether the last hint found a move.
+struct StatoConsigli {
+  // Cleared while a trial or a candidate correction runs: the hint buttons ignore the mouse.
+  bool ModoConsigli = true;
+  // Kept after the release: while it is Dove, every redraw of the candidates shows them all.
+  LivelloConsiglio Livello = LivelloConsiglio::Nessuno;
+  // The waiting line, one dot longer at every tick of TempCons.
+  std::string TestoAttesa;
+  bool ConsiglioTrovato = false;
+  // A search of the coach is running; a release of its button that arrives meanwhile (the search
+  // lets events through) waits for the hint, so that its colours never outlive the button.
+  bool InRicerca = false;
+  LivelloConsiglio RilascioAtteso = LivelloConsiglio::Nessuno;
+  bool operator==(const StatoConsigli&) const = default;
 };
 
 // The creation of a schema: the templates, the schema under construction and what it has lost,
@@ -285,6 +299,8 @@ struct Gioco {
 
   Platform& platform;
   Form1 f;
+  // The dialog "Gestione Priorità Consigli".
+  Form3 f3;
 
   // Emptied by the reset.
   Griglia griglia;
@@ -292,6 +308,7 @@ struct Gioco {
   StatoVerifica verifica;
   StatoRicerca ricerca;
   StatoPartita partita;
+  StatoConsigli consigli;
 
   // Left alone by the reset.
   StatoCreazione creazione;

@@ -64,7 +64,7 @@ void RicaricaFlash(Gioco& g, std::initializer_list<const char*> messaggio) {
   p.CellaSegnalata = kNessunaCella;
   p.UltimaModifica.clear();
   for (Button* b : {&f.Cons1, &f.Cons2, &f.Cons3}) b->setEnabled(true);
-  p.ModoConsigli = true;
+  g.consigli.ModoConsigli = true;
   p.FlashPreso = false;
   f.mRicFla.setEnabled(false);
   g.griglia.Riempite = g.griglia.Cifra.piene();

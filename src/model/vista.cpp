@@ -22,7 +22,7 @@ void ChiudiCorrezione(Gioco& g) {
   g.f.CorCanF.setVisible(false);
   // Also what gives the panel back after the error report: the Flash reload chooses "Tutti",
   // and the verification that follows the cancellation of the moves ends on "Nessuno".
-  g.partita.ModoConsigli = true;
+  g.consigli.ModoConsigli = true;
 }
 
 void SpuntaModoVista(Gioco& g, const MenuItem& scelto) {
@@ -33,7 +33,7 @@ void SpuntaModoVista(Gioco& g, const MenuItem& scelto) {
 
 void MostraCandidati(Gioco& g) {
   const ModoVista v = g.Vista();
-  if (!(g.partita.Livello == LivelloConsiglio::Dove || v == ModoVista::Tutti ||
+  if (!(g.consigli.Livello == LivelloConsiglio::Dove || v == ModoVista::Tutti ||
         v == ModoVista::SuDoppiette || v == ModoVista::SuTutti))
     return;
   ScriviCandidati(g);
@@ -74,7 +74,7 @@ void ProntoConsigli(Gioco& g) {
   f.ListCons.clear();
   f.ListCons.addItem("PRONTO PER I CONSIGLI");
   for (int i = 0; i < kCelle; ++i) f.caN[i].setBackColor(kBianco);
-  g.partita.ModoConsigli = true;
+  g.consigli.ModoConsigli = true;
   f.VaiTenta.setEnabled(false);
   f.VaiTenta.setBackColor(kFacciaPulsante);
   f.AppTenta.setEnabled(false);

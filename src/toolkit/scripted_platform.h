@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/platform.h"
@@ -48,7 +50,13 @@ class ScriptedPlatform : public Platform {
   std::optional<std::string> openFileDialog(const FileDialog& d) override;
   std::optional<std::string> saveFileDialog(const FileDialog& d) override;
   void beep() override { ++beeps_; }
-  void processEvents() override { ++eventPumps_; }
+  void processEvents() override {
+    ++eventPumps_;
+    // Once: what the player does while a long procedure lets events through.
+    if (auto e = std::exchange(onEvents, nullptr)) e();
+  }
+  // Run by the next processEvents(), as an event that was waiting in the queue.
+  std::function<void()> onEvents;
   void repaintNow() override {}
   double secondsSinceMidnight() override;
   // Each call starts a sequence of its own, as a seed from the clock would, and yet the same

@@ -1,5 +1,8 @@
+#include "coach/consiglia.h"
 #include "coach/funzioni_avanzate.h"
+#include "coach/priorita.h"
 #include "creation/crea.h"
+#include "trials/applica.h"
 #include "ui/comandi_gioco.h"
 #include "ui/cursore.h"
 #include "ui/finestra.h"
@@ -58,6 +61,31 @@ void CollegaEventi(Gioco& g) {
     t.pulsante.onMouseUp = [&g, r = t.rilascia](MouseButton, int, double, double) { r(g); };
   }
   f.mFunzAva.onClick = [&g] { mFunzAva_Click(g); };
+
+  // The coach. A press searches, so it waits for any work under way and starts none twice; a
+  // release that comes while its own search lets events through is kept for after the hint.
+  for (auto [pulsante, livello] : {std::pair{&f.Cons1, LivelloConsiglio::Metodo},
+                                   std::pair{&f.Cons2, LivelloConsiglio::Valore},
+                                   std::pair{&f.Cons3, LivelloConsiglio::Dove}}) {
+    pulsante->onMouseDown = [&g, l = livello](MouseButton, int, double, double) {
+      Occupazione o(g);
+      if (o.attivo()) Consiglio_Premi(g, l);
+    };
+    pulsante->onMouseUp = [&g, l = livello](MouseButton, int, double, double) {
+      if (!g.Occupato || g.consigli.InRicerca) Consiglio_Rilascia(g, l);
+    };
+  }
+  f.Applica.onClick = SeLibero(g, Applica_click);
+  f.mApplica.onClick = SeLibero(g, mApplica_Click);
+
+  // The priority dialog.
+  f.mOpzio.onClick = SeLibero(g, mOpzio_Click);
+  Form3& d = g.f3;
+  d.Prio.onClick = [&g] { Prio_Click(g); };
+  d.portaSu.onClick = [&g] { portaSu_Click(g); };
+  d.portaGiu.onClick = [&g] { portaGiu_Click(g); };
+  d.faiStd.onClick = [&g] { faiStd_Click(g); };
+  d.faiEsci.onClick = [&g] { faiEsci_Click(g); };
 
   // Play. Keys and the mouse on the grid change the grid a running verification works on, and
   // Canc and F11 start work of their own: none of them acts while work is under way.

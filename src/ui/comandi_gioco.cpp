@@ -91,9 +91,9 @@ void TempEr_Timer(Gioco& g) {
 }
 
 void TempCons_Timer(Gioco& g) {
-  g.partita.TestoAttesa += ".";
+  g.consigli.TestoAttesa += ".";
   g.f.ListCons.clear();
-  g.f.ListCons.addItem(g.partita.TestoAttesa);
+  g.f.ListCons.addItem(g.consigli.TestoAttesa);
 }
 
 }  // namespace orv

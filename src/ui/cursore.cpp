@@ -25,7 +25,7 @@ void SeguiPuntatore(Gioco& g, int i, int tenuti) {
   p.CursorePrecedente = p.Cursore;
   // The cursor stays put during a correction, while a trial step waits and while a button is
   // held.
-  if (!p.ModoConsigli || g.f.VaiTenta.enabled() || tenuti != 0) return;
+  if (!g.consigli.ModoConsigli || g.f.VaiTenta.enabled() || tenuti != 0) return;
   g.f.caN[p.Cursore].setBackColor(p.SfondoCursore);
   p.Cursore = i;
   if (i != p.CursorePrecedente) p.SfondoCursore = g.f.caN[i].backColor();
@@ -38,7 +38,7 @@ void CliccaCasella(Gioco& g, int i) {
   RitiraApplica(g);
   p.Cursore = i;
   p.CursorePrecedente = i;
-  if (!p.ModoConsigli) return;
+  if (!g.consigli.ModoConsigli) return;
   p.SfondoCursore = kBianco;
   g.f.caN[i].setBackColor(kGialloCursore);
 }

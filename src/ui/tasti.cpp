@@ -77,7 +77,7 @@ void Esc(Gioco& g) {
   g.partita.ValoreMarcato = 0;
   if (f.Sugge8.value()) RiavviaTentativo(g, f.Sugge8);
   if (f.Sugge6.value()) RiavviaTentativo(g, f.Sugge6);
-  if (!g.partita.ModoConsigli && f.CorCanF.visible()) {
+  if (!g.consigli.ModoConsigli && f.CorCanF.visible()) {
     const std::string_view candidati = Trim(g.griglia.Can[g.partita.Cursore]);
     std::string scelti;
     for (std::size_t k = 0; k < candidati.size(); ++k)
@@ -110,7 +110,7 @@ void Cancella(Gioco& g) {
   g.verifica.InCancellazione = true;
   Gioca_Click(g);
   // Not over an error report, which the view would end.
-  if (tutti && g.partita.InGioco && g.partita.ModoConsigli) f.Sugge1.setValue(true);
+  if (tutti && g.partita.InGioco && g.consigli.ModoConsigli) f.Sugge1.setValue(true);
   if (g.Vista() == ModoVista::Tutti) MostraCandidati(g);
   g.verifica.InCancellazione = false;
   if (g.Vista() != ModoVista::Tutti)
@@ -177,7 +177,7 @@ bool Piazza(Gioco& g, char d) {
     // red, and "Cancellazione Mosse" takes it away with the blue ones.
     f.caN[c].setForeColor(kRosso);
     ControlloErrori(g, c, d);
-    if (!g.partita.ModoConsigli) return false;
+    if (!g.consigli.ModoConsigli) return false;
     f.caN[c].setForeColor(kBluMossa);
   }
   f.ImaCompl.setVisible(false);
@@ -228,7 +228,7 @@ void Form_KeyDown(Gioco& g, int codice, int shift) {
     Esc(g);
     return;
   }
-  if (!p.ModoConsigli) return;
+  if (!g.consigli.ModoConsigli) return;
   if (g.Vista() == ModoVista::SuDoppiette || g.Vista() == ModoVista::SuTutti) return;
   if (!p.DatiIniziati) {
     Messaggio(g, {"- Clicca prima su 'Dati Iniziali'."});

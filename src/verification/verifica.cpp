@@ -208,7 +208,7 @@ void Passata2(Gioco& g) {
   // The candidate texts go back whole, with their masks.
   const TestiCandidati testiPrima = g.griglia.Can;
   MostraCaselle(g, false);
-  g.partita.Livello = LivelloConsiglio::Dove;
+  g.consigli.Livello = LivelloConsiglio::Dove;
   int totale = g.griglia.Riempite;
   // Each replay lists its own moves: a second verification of the same game starts afresh.
   g.verifica.ElencoMosse.clear();

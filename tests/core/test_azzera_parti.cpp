@@ -69,15 +69,21 @@ void SporcaPartiDelGioco(Gioco& g) {
   p.UltimaModifica = "A1";
   p.CellaSegnalata = 12;
   p.NumErrori = 3;
-  p.ModoConsigli = false;
   p.InGioco = true;
   p.DatiIniziati = true;
   p.FlashPreso = true;
-  p.Livello = LivelloConsiglio::Dove;
   p.Cursore = 30;
   p.SfondoCursore = kGialloCursore;
   p.NumOpzioniTentativo = 2;
   p.SchemaCreato = true;
+
+  StatoConsigli& k = g.consigli;
+  k.ModoConsigli = false;
+  k.Livello = LivelloConsiglio::Dove;
+  k.TestoAttesa = "....";
+  k.ConsiglioTrovato = true;
+  k.InRicerca = true;
+  k.RilascioAtteso = LivelloConsiglio::Valore;
 }
 
 TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {
@@ -90,6 +96,7 @@ TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {
   ASSERT_FALSE(g.verifica == StatoVerifica{});
   ASSERT_FALSE(g.ricerca == StatoRicerca{});
   ASSERT_FALSE(g.partita == StatoPartita{});
+  ASSERT_FALSE(g.consigli == StatoConsigli{});
 
   g.f.Azzera.onClick();
 
@@ -98,6 +105,7 @@ TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {
   EXPECT_TRUE(g.verifica == StatoVerifica{});
   EXPECT_TRUE(g.ricerca == StatoRicerca{});
   EXPECT_TRUE(g.partita == StatoPartita{});
+  EXPECT_TRUE(g.consigli == StatoConsigli{});
 }
 
 TEST(Azzera, KeepsWhatOutlivesAGame) {

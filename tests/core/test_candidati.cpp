@@ -93,7 +93,7 @@ TEST(ControlloErrori, ContradictionInTheRowStopsTheCheck) {
   EXPECT_EQ(g.f.SemaLab.caption(), "ERR");
   EXPECT_EQ(g.partita.NumErrori, 1);
   EXPECT_EQ(g.f.NErr.caption(), "1 Errore");
-  EXPECT_FALSE(g.partita.ModoConsigli);
+  EXPECT_FALSE(g.consigli.ModoConsigli);
   for (Button* b : {&g.f.Cons1, &g.f.Cons2, &g.f.Cons3, &g.f.Applica})
     EXPECT_FALSE(b->enabled()) << b->name();
 }

@@ -68,7 +68,7 @@ TEST(Azzera, LeavesTheWindowAsAtStartUp) {
   EXPECT_EQ(g.partita.CellaSegnalata, kNessunaCella);
   EXPECT_EQ(g.partita.UltimaModifica, "");
   EXPECT_FALSE(g.partita.InGioco);
-  EXPECT_TRUE(g.partita.ModoConsigli);
+  EXPECT_TRUE(g.consigli.ModoConsigli);
   EXPECT_EQ(g.verifica.ColoreMossa, kBluMossa);
   EXPECT_EQ(g.verifica.ValutazioneTesto, "??");
   const std::vector<std::string> benvenuto = {"- Clic su 'Dati Iniziali' per costruire",
@@ -232,7 +232,7 @@ TEST(MostraCandidati, OnlyWhenTheViewOrTheHintAsksForThem) {
     Gioco& g = *p;
     CaricaGriglia(g, std::string(81, '.'), false);
     (g.f.*k.opzione).setValue(true);
-    g.partita.Livello = k.livello;
+    g.consigli.Livello = k.livello;
     MostraCandidati(g);
     EXPECT_EQ(g.f.caN[10].caption(), k.mostra ? "12345 6789" : "");
   }
@@ -251,7 +251,7 @@ TEST(Pannello, ProntoConsigliAndPulisciCaselle) {
   g.f.cv1.load(1);
   g.partita.NumOpzioniTentativo = 1;
   g.f.CorVF.setVisible(true);
-  g.partita.ModoConsigli = false;
+  g.consigli.ModoConsigli = false;
   ProntoConsigli(g);
   EXPECT_EQ(g.f.caN[4].caption(), "8");
   EXPECT_EQ(g.f.caN[5].caption(), "");
@@ -260,7 +260,7 @@ TEST(Pannello, ProntoConsigliAndPulisciCaselle) {
   EXPECT_FALSE(g.f.CorVF.visible());
   EXPECT_FALSE(g.f.cv1.loaded(1));
   EXPECT_EQ(g.f.ListCons.items(), std::vector<std::string>{"PRONTO PER I CONSIGLI"});
-  EXPECT_TRUE(g.partita.ModoConsigli);
+  EXPECT_TRUE(g.consigli.ModoConsigli);
   EXPECT_TRUE(g.f.Cons1.enabled() && g.f.Cons2.enabled() && g.f.Cons3.enabled());
   EXPECT_FALSE(g.f.VaiTenta.enabled());
   EXPECT_FALSE(g.f.AppTenta.enabled());

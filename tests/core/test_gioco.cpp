@@ -323,7 +323,7 @@ TEST(Tasti, AWrongTrialMoveThatEmptiesACellIsReportedAndTheFlashUndoesIt) {
   g.griglia.Can.set(vicina, " " + std::string(1, d) + " ");
   const std::string prima = f.caN[c].caption();
   Scrivi(g, c, d);
-  EXPECT_FALSE(g.partita.ModoConsigli);
+  EXPECT_FALSE(g.consigli.ModoConsigli);
   EXPECT_EQ(Lavagna(g),
             (std::vector<std::string>{
                 "- ERRORE NEL GIOCO ...", "  ... quando nella Casella segnalata,",
@@ -340,7 +340,7 @@ TEST(Tasti, AWrongTrialMoveThatEmptiesACellIsReportedAndTheFlashUndoesIt) {
   EXPECT_FALSE(g.HaValore(c));
   EXPECT_EQ(f.caN[c].backColor(), kBianco);
   EXPECT_EQ(f.SemaLab.caption(), "VAI");
-  EXPECT_TRUE(g.partita.ModoConsigli);
+  EXPECT_TRUE(g.consigli.ModoConsigli);
 }
 
 // Canc on another move makes the grid, with the wrong trial move on it, unsolvable: the game goes
@@ -571,13 +571,13 @@ TEST(Tasti, TheErrorReportStopsPlayUntilTheMovesAreCancelled) {
   DigitaEGioca(g, kFacile);
   Scrivi(g, 3, '1');  // wrong: a second of red
   SegnalaErrore(g);
-  EXPECT_FALSE(g.partita.ModoConsigli);
+  EXPECT_FALSE(g.consigli.ModoConsigli);
   Scrivi(g, 0, '4');
   EXPECT_FALSE(g.HaValore(0));
   // The rejected move's second of red would turn this red green: it cannot.
   EXPECT_FALSE(g.f.TempEr.enabled());
   g.f.mCanMoss.onClick();
-  EXPECT_TRUE(g.partita.ModoConsigli);
+  EXPECT_TRUE(g.consigli.ModoConsigli);
   Scrivi(g, 0, '4');
   EXPECT_TRUE(g.HaValore(0));
 }

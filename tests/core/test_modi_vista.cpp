@@ -160,12 +160,12 @@ TEST(ModiVista, AViewModeClosesAnOpenCorrectionWithoutTakingIt) {
     for (int k = 1; k < static_cast<int>(Trim(candidati).size()); ++k) f.cM.load(k);
     f.cM[1].setChecked(false);
     f.CorCanF.setVisible(true);
-    g.partita.ModoConsigli = false;
+    g.consigli.ModoConsigli = false;
     (f.*modo).setValue(true);
     SCOPED_TRACE((f.*modo).name());
     EXPECT_EQ(f.cM.upperBound(), 1);
     EXPECT_FALSE(f.CorCanF.visible());
-    EXPECT_TRUE(g.partita.ModoConsigli);
+    EXPECT_TRUE(g.consigli.ModoConsigli);
     EXPECT_EQ(g.griglia.Can[0], candidati);
   }
 }
