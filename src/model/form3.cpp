@@ -3,17 +3,16 @@
 namespace orv {
 
 Form3::Form3() {
-  Prio.move(120, 120, 3735, 4095);
-  Prio.setFont(Font{"Courier New", 9.75});
+  Prio.move(120, 120, 4335, 4095);
   Prio.setBackColor(kBianco);
   portaSu.setCaption("^");
-  portaSu.move(3975, 120, 1200, 495);
+  portaSu.move(4575, 120, 1200, 495);
   portaGiu.setCaption("v");
-  portaGiu.move(3975, 735, 1200, 495);
+  portaGiu.move(4575, 735, 1200, 495);
   faiStd.setCaption("Standard");
-  faiStd.move(3975, 2520, 1200, 495);
+  faiStd.move(4575, 2520, 1200, 495);
   faiEsci.setCaption("OK");
-  faiEsci.move(3975, 3720, 1200, 495);
+  faiEsci.move(4575, 3720, 1200, 495);
   for (Control* c : controlli()) c->setVisible(false);
 }
 

@@ -16,7 +16,7 @@ struct Form3 {
 
   std::string caption = "Gestione Priorità Consigli";
   // The client area (twips).
-  int width = 5295;
+  int width = 5895;
   int height = 4335;
   // The dialog is shown, modal over the main window, from its load to its unload. Its controls
   // are visible exactly while it is.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -116,6 +117,24 @@ MainWindow::MainWindow(Gioco& g, QWidget* parent) : QMainWindow(parent), g_(g) {
     if (c->index() >= 0 || c->kind() == Kind::MenuItem || c->kind() == Kind::Timer) continue;
     singles_.push_back(makeMirror(
         *c, [c] { return c; }, false));
+  }
+  // The priority dialog: its controls are mirrored like the window's, on a modal dialog of their
+  // own that shows while the core holds it open. Closing it from its frame (or with ESC) is its
+  // "OK".
+  priorita_ = new QDialog(this);
+  priorita_->setModal(true);
+  priorita_->setFixedSize(Px(g.f3.width), Px(g.f3.height));
+  priorita_->setWindowTitle(Q(g.f3.caption));
+  connect(priorita_, &QDialog::rejected, this, [this] {
+    if (!g_.f3.aperto) return;
+    if (const Handler h = g_.f3.faiEsci.onClick) h();
+    sync();
+  });
+  for (Control* c : g_.f3.controlli()) {
+    Mirror m = makeMirror(
+        *c, [c] { return c; }, false);
+    if (m.widget) m.widget->setParent(priorita_);
+    dialogo_.push_back(std::move(m));
   }
   // Containers can come after what they hold in the list: parent everything once all exist.
   for (Mirror& m : singles_) {
@@ -283,6 +302,8 @@ void MainWindow::sync() {
     if (arrays_.size() <= k) arrays_.resize(k + 1);
     syncArray(arr, arrays_[k++]);
   });
+  for (Mirror& m : dialogo_)
+    if (m.widget && m.control->revision() != m.revision) apply(m);
   for (MenuMirror& m : menus_)
     if (m.item->revision() != m.revision) applyMenu(m);
   for (TimerMirror& t : timers_)
@@ -332,6 +353,8 @@ void MainWindow::dropWidget(Mirror& m) {
 
 void MainWindow::force(QWidget* w) {
   for (Mirror& m : singles_)
+    if (m.widget == w) m.revision = kNever;
+  for (Mirror& m : dialogo_)
     if (m.widget == w) m.revision = kNever;
   for (ArrayMirror& a : arrays_)
     for (Mirror& m : a.members)
@@ -532,6 +555,12 @@ void MainWindow::syncOverlay() {
 }
 
 void MainWindow::syncWindowState() {
+  if (g_.f3.aperto != priorita_->isVisible()) {
+    if (g_.f3.aperto)
+      priorita_->show();
+    else
+      priorita_->hide();
+  }
   if (g_.f.caption != caption_) {
     caption_ = g_.f.caption;
     setWindowTitle(Q(caption_));
@@ -779,6 +808,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 QWidget* MainWindow::widget(const std::string& fullName) const {
   for (const Mirror& m : singles_)
+    if (m.control->fullName() == fullName) return m.widget;
+  for (const Mirror& m : dialogo_)
     if (m.control->fullName() == fullName) return m.widget;
   for (const ArrayMirror& a : arrays_)
     for (const Mirror& m : a.members) {

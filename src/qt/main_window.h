@@ -19,6 +19,7 @@
 #include "qt/widgets.h"
 
 class QAction;
+class QDialog;
 
 namespace orv {
 
@@ -43,6 +44,8 @@ class MainWindow : public QMainWindow {
   // The widget mirroring a control ("Azzera", "caN(40)"), the action of a menu item ("mSoluz").
   QWidget* widget(const std::string& fullName) const;
   QAction* action(const std::string& menuName) const;
+  // The dialog "Gestione Priorità Consigli", shown modal while the core holds it open.
+  QDialog* dialogoPriorita() const { return priorita_; }
   // The area the controls are placed on (twips / 15 from its top-left corner).
   QWidget* surface() const { return surface_; }
   // What the status line shows now: empty, or the note that an action is not built yet.
@@ -114,7 +117,9 @@ class MainWindow : public QMainWindow {
   Gioco& g_;
   QWidget* surface_ = nullptr;
   GridOverlay* overlay_ = nullptr;
+  QDialog* priorita_ = nullptr;
   std::vector<Mirror> singles_;
+  std::vector<Mirror> dialogo_;
   std::vector<ArrayMirror> arrays_;
   std::vector<MenuMirror> menus_;
   std::vector<TimerMirror> timers_;

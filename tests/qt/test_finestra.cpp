@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -67,6 +69,8 @@ class TestFinestra : public QObject {
   void theDigitChooserShowsTheDigitChosen();
   void aGameIsPlayedWithTheKeyboardAndTheMouse();
   void theSolutionIsAskedForInARealMessageBox();
+  void theCoachsColoursLastWhileDoveIsHeld();
+  void thePriorityDialogIsARealModalDialog();
 };
 
 void TestFinestra::afterStartUpTheWidgetsShowTheReset() {
@@ -727,6 +731,83 @@ void TestFinestra::theSolutionIsAskedForInARealMessageBox() {
     QCOMPARE(pulsanti, (QStringList{QStringLiteral("No"), QStringLiteral("Sì")}));
     QCOMPARE(p.window().widget("Peri")->isVisible(), QString::fromUtf8(risposta) != "No");
   }
+}
+
+void TestFinestra::theCoachsColoursLastWhileDoveIsHeld() {
+  Program p;
+  p.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.window()));
+  QVERIFY(orv::ScriviSchema(p.gioco(), kFacile));
+  p.window().sync();
+  QTest::mouseClick(p.window().widget("Gioca"), Qt::LeftButton);
+  QWidget* dove = p.window().widget("Cons3");
+  QCOMPARE(dove->toolTip(), QStringLiteral("\"Tieni premuto\""));
+  QTest::mousePress(dove, Qt::LeftButton);
+  const orv::Gioco& g = p.gioco();
+  QVERIFY(g.ricerca.Trovata);
+  const int mossa = *g.ricerca.Mossa.CasellaMossa;
+  // Held: the move's cell blue with its frame, its box grey, the hint on the blackboard.
+  auto* cella = Label(p, ("caN(" + std::to_string(mossa) + ")").c_str());
+  QCOMPARE(cella->background(), QColor(0xC0, 0xC0, 0xFF));
+  QVERIFY(cella->framed());
+  int grigie = 0;
+  for (int i = 0; i < 81; ++i)
+    grigie += Label(p, ("caN(" + std::to_string(i) + ")").c_str())->background() ==
+              QColor(0xC0, 0xC0, 0xC0);
+  QVERIFY(grigie >= 8);
+  QCOMPARE(Lines(p.window().widget("ListCons")).first(),
+           QStringLiteral("1 Incrocia Righe, Colonne e Quadri"));
+  QVERIFY(p.window().widget("Applica")->isEnabled());
+  // Let go: white everywhere but the cursor, yellow on the move's cell.
+  QTest::mouseRelease(dove, Qt::LeftButton);
+  for (int i = 0; i < 81; ++i) {
+    auto* l = Label(p, ("caN(" + std::to_string(i) + ")").c_str());
+    QCOMPARE(l->background(), i == mossa ? QColor(0xFF, 0xFF, 0xC0) : QColor(Qt::white));
+    QVERIFY(!l->framed());
+  }
+  // "Applica" plays it.
+  QTest::mouseClick(p.window().widget("Applica"), Qt::LeftButton);
+  QCOMPARE(cella->text(), QString(QChar(g.griglia.Cifra[mossa])));
+  QCOMPARE(cella->foreground(), QColor(0, 0, 0xC0));
+}
+
+void TestFinestra::thePriorityDialogIsARealModalDialog() {
+  Program p;
+  p.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.window()));
+  QDialog* dialogo = p.window().dialogoPriorita();
+  QVERIFY(!dialogo->isVisible());
+  p.window().action("mOpzio")->trigger();
+  QVERIFY(QTest::qWaitForWindowExposed(dialogo));
+  QCOMPARE(dialogo->windowTitle(), QStringLiteral("Gestione Priorità Consigli"));
+  QVERIFY(dialogo->isModal());
+  QCOMPARE(QApplication::activeModalWidget(), dialogo);
+  auto* lista = qobject_cast<QListWidget*>(p.window().widget("Prio"));
+  QVERIFY(lista != nullptr && lista->window() == dialogo);
+  QCOMPARE(lista->count(), 16);
+  QWidget* su = p.window().widget("portaSu");
+  QCOMPARE(qobject_cast<QPushButton*>(su)->text(), QStringLiteral("^"));
+  QVERIFY(!su->isEnabled());
+  // The X-Wing, line 12, clicked and moved up once.
+  QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                    lista->visualItemRect(lista->item(12)).center());
+  QVERIFY(su->isEnabled());
+  QTest::mouseClick(su, Qt::LeftButton);
+  QCOMPARE(lista->item(11)->text(), QStringLiteral("13   - Rettangolo X-Wing"));
+  QCOMPARE(lista->currentRow(), 11);
+  QCOMPARE(p.gioco().tabelle.Priorita[11], std::string("13   - Rettangolo X-Wing"));
+  // "Standard" puts it back; "OK" closes the dialog and gives the window back.
+  QTest::mouseClick(p.window().widget("faiStd"), Qt::LeftButton);
+  QCOMPARE(lista->item(12)->text(), QStringLiteral("13   - Rettangolo X-Wing"));
+  QTest::mouseClick(p.window().widget("faiEsci"), Qt::LeftButton);
+  QVERIFY(!dialogo->isVisible());
+  QVERIFY(!p.gioco().f3.aperto);
+  // Opened again and closed from its frame: the same as "OK".
+  p.window().action("mOpzio")->trigger();
+  QVERIFY(dialogo->isVisible());
+  dialogo->reject();
+  QVERIFY(!p.gioco().f3.aperto);
+  QVERIFY(!dialogo->isVisible());
 }
 
 QTEST_MAIN(TestFinestra)
