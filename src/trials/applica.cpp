@@ -35,10 +35,9 @@ void Applica_click(Gioco& g) {
     }
     g.griglia.Can.set(c, " " + v + " ");
     l.setFont(CarattereCandidati(g));
-    if (f.Sugge1.value()) {
-      std::string buf;
-      l.setCaption(TestoCandidati(g.griglia.Can.ridotto(c), buf));
-    }
+    std::string buf;
+    // A value taken away is not shown any more, whatever the view shows in its place.
+    l.setCaption(f.Sugge1.value() ? TestoCandidati(g.griglia.Can.ridotto(c), buf) : "");
   }
   // An error report has taken the hint panel away: the move stays as it is.
   if (!g.consigli.ModoConsigli) return;

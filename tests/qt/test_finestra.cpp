@@ -696,13 +696,19 @@ void TestFinestra::aGameIsPlayedWithTheKeyboardAndTheMouse() {
   QVERIFY(figura->hasPicture());
 }
 
-void TestFinestra::theSolutionIsAskedForInARealMessageBox() {
-  Program p;
+// The window shown, the easy schema on the grid and "Gioca" clicked: true once the game is in play.
+bool GiocaFacile(Program& p) {
   p.window().show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.window()));
-  QVERIFY(orv::ScriviSchema(p.gioco(), kFacile));
+  if (!QTest::qWaitForWindowExposed(&p.window())) return false;
+  if (!orv::ScriviSchema(p.gioco(), kFacile)) return false;
   p.window().sync();
   QTest::mouseClick(p.window().widget("Gioca"), Qt::LeftButton);
+  return p.gioco().partita.InGioco;
+}
+
+void TestFinestra::theSolutionIsAskedForInARealMessageBox() {
+  Program p;
+  QVERIFY(GiocaFacile(p));
   // The question is a modal box with "Sì" and "No"; the answer comes from its buttons.
   for (const char* risposta : {"No", "Sì"}) {
     QString titolo, testo;
@@ -735,11 +741,7 @@ void TestFinestra::theSolutionIsAskedForInARealMessageBox() {
 
 void TestFinestra::theCoachsColoursLastWhileDoveIsHeld() {
   Program p;
-  p.window().show();
-  QVERIFY(QTest::qWaitForWindowExposed(&p.window()));
-  QVERIFY(orv::ScriviSchema(p.gioco(), kFacile));
-  p.window().sync();
-  QTest::mouseClick(p.window().widget("Gioca"), Qt::LeftButton);
+  QVERIFY(GiocaFacile(p));
   QWidget* dove = p.window().widget("Cons3");
   QCOMPARE(dove->toolTip(), QStringLiteral("\"Tieni premuto\""));
   QTest::mousePress(dove, Qt::LeftButton);
