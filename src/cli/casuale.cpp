@@ -639,6 +639,10 @@ bool SessioneCasuale::Esegui(const Evento& e) {
   // While a modal dialog is open the keys are its own: the main window takes none.
   if (g.f3.aperto && (e.riga.starts_with("tasto ") || e.riga.starts_with("scrivi ")))
     d.irraggiungibile = true;
+  // The hint's move is played only where "Applica" or its menu item can take the event.
+  const bool applicabile =
+      (e.riga == "clic Applica" && sessione_.Raggiungibile(g.f.Applica)) ||
+      (e.riga.starts_with("tasto F2") && !g.f3.aperto && sessione_.Raggiungibile(g.f.mApplica));
   const Istantanea prima = Istantanea::Di(g, d.irraggiungibile);
   d.prima = &prima;
   // The line goes to the record before it runs: if it brings the program down, the record ends
@@ -673,7 +677,7 @@ bool SessioneCasuale::Esegui(const Evento& e) {
     else
       d.didascaliePrima = &premuto_->didascalie;
   }
-  d.applica = !d.ignorato && (e.riga == "clic Applica" || e.riga.starts_with("tasto F2"));
+  d.applica = applicabile;
   for (const Invariante& i : Invarianti()) {
     std::string m = i.controlla(g, d);
     if (!m.empty()) return Guasto(std::string(i.nome) + ": " + m, i.mostra);

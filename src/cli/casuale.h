@@ -87,7 +87,7 @@ struct DopoEvento {
   const std::array<std::string, kCelle>* didascaliePrima = nullptr;
   // The event released a hint button right after its press: which one.
   const Control* consiglioRilasciato = nullptr;
-  // The event played the hint's move ("Applica" or F2 and not ignored).
+  // The event played the hint's move: "Applica" or F2 where they could take it.
   bool applica = false;
 };
 
