@@ -317,7 +317,10 @@ void Consiglia(Gioco& g) {
   Form1& f = g.f;
   StatoConsigli& k = g.consigli;
   if (!g.partita.InGioco) return;
+  // Every hint starts on a clean grid: the marks of a double click go, and another value can be
+  // marked after it.
   PulisciCaselle(g);
+  g.partita.ValoreMarcato = 0;
   if (g.griglia.Riempite == kCelle) {
     for (Button* b : {&f.Cons1, &f.Cons2, &f.Cons3, &f.Applica}) b->setEnabled(false);
     return;

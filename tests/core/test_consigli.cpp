@@ -358,9 +358,13 @@ TEST(Consigli, ReleasesClearTheColoursAndDoveLeavesTheCursorOnTheMove) {
   Partita p;
   Gioco& g = *p;
   Gioca(g, kFacile);
+  // The 3s marked pink by a double click: the hint takes the marks away.
+  g.f.caN[2].onDblClick();
+  ASSERT_EQ(g.partita.ValoreMarcato, 3);
   // A crossing under "Nessuno": painted without candidates, and the empty cells blank again
   // after the release.
   Premi(g, g.f.Cons3);
+  EXPECT_EQ(g.partita.ValoreMarcato, 0);
   int mossa = *g.ricerca.Mossa.CasellaMossa;
   ASSERT_EQ(g.ricerca.Mossa.CodiceMetodo, "ZOB");
   Rilascia(g, g.f.Cons3);
