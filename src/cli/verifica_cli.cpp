@@ -228,10 +228,15 @@ class Flusso {
     return true;
   }
 
-  // The next line no worker has taken, or null (the caller holds the lock).
+  // The next line no worker has taken that needs verifying, or null (the caller holds the
+  // lock). A line already done (one that is no puzzle) is passed over: it may leave the front of
+  // the queue at any moment, and no worker may hold it then.
   Voce* Prossima() {
-    if (prossima_ >= base_ + coda_.size()) return nullptr;
-    return &coda_[prossima_++ - base_];
+    while (prossima_ < base_ + coda_.size()) {
+      Voce* v = &coda_[prossima_++ - base_];
+      if (!v->fatta) return v;
+    }
+    return nullptr;
   }
 
   // Verifies a taken line, unless it needed no verifying, and marks it done. True when it is the
@@ -274,8 +279,9 @@ class Flusso {
         std::unique_lock<std::mutex> lk(m_);
         lavoro_.wait(lk, [this] { return fine_ || prossima_ < base_ + coda_.size(); });
         v = Prossima();
-        if (!v) return;
+        if (!v && fine_) return;
       }
+      if (!v) continue;
       if (Svolgi(banco, *v)) pronto_.notify_one();
     }
   }
