@@ -32,6 +32,20 @@ Risultato Esegui(std::vector<std::string> args) {
   return r;
 }
 
+// Where two outputs part: the number of the first line that differs and both versions of it.
+std::string PrimaDifferenza(const std::string& a, const std::string& b) {
+  std::istringstream x(a), y(b);
+  std::string p, q;
+  for (int n = 1;; ++n) {
+    const bool hp = static_cast<bool>(std::getline(x, p));
+    const bool hq = static_cast<bool>(std::getline(y, q));
+    if (!hp && !hq) return "uguali";
+    if (!hp || !hq || p != q)
+      return "riga " + std::to_string(n) + ": \"" + (hp ? p : "<fine>") + "\" invece di \"" +
+             (hq ? q : "<fine>") + "\"";
+  }
+}
+
 std::vector<std::string> Righe(const std::string& file) {
   std::ifstream in(std::string(ORVENTO_DATA_DIR) + "/" + file);
   std::vector<std::string> righe;
@@ -90,7 +104,11 @@ TEST_F(VerificaInParallelo, AnyNumberOfWorkersPrintsWhatOnePrints) {
     for (const char* n : {"2", "3", "16"}) {
       std::vector<std::string> molti = opzioni;
       molti.insert(molti.end(), {"--thread", n, primo_, "mancante.txt", secondo_});
-      EXPECT_EQ(Esegui(molti), atteso) << "--thread " << n;
+      const Risultato r = Esegui(molti);
+      SCOPED_TRACE(std::string("--thread ") + n);
+      EXPECT_EQ(r.rc, atteso.rc);
+      EXPECT_EQ(r.err, atteso.err);
+      EXPECT_TRUE(r.out == atteso.out) << PrimaDifferenza(atteso.out, r.out);
     }
   }
 }
