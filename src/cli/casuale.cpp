@@ -1,5 +1,6 @@
 #include "cli/casuale.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -8,6 +9,7 @@
 #include "creation/crea.h"
 #include "model/azzera.h"
 #include "model/candidati.h"
+#include "techniques/catalogo.h"
 #include "toolkit/scripted_platform.h"
 #include "verification/verifica.h"
 
@@ -324,22 +326,55 @@ std::string ControllaColoriConsiglio(Gioco& g, const DopoEvento& e) {
   return {};
 }
 
-// A hint is a sound move: played on a schema whose solution the verification found without
-// trials, it never contradicts that solution. Its cell holds the solution's digit or, after a
-// change of candidates, still lists it.
+// A hint is a sound move: played on a grid whose every value is the solution's (the solution
+// the verification recorded, found by the methods or with trials), it never contradicts that
+// solution. Its cell holds the solution's digit or, after a change of candidates, still lists it.
+// (On a grid the player has already contradicted, the methods reason from the wrong values, and
+// so may the hint.)
 std::string ControllaApplica(Gioco& g, const DopoEvento& e) {
-  if (!e.applica || !g.partita.InGioco || g.verifica.Tentativi != 0) return {};
+  if (!e.applica || !e.prima || !g.partita.InGioco) return {};
+  const std::array<std::string, kCelle>& soluzione = GrigliaSoluzione(g);
+  for (int c = 0; c < kCelle; ++c) {
+    const std::string_view s = Trim(soluzione[c]);
+    if (s.size() != 1) return {};
+    if (e.prima->cifre[c] != 0 && e.prima->cifre[c] != s[0]) return {};
+  }
   const std::optional<int>& c = g.ricerca.Mossa.CasellaMossa;
   if (!c || !CellaValida(*c)) return {};
-  const std::string_view s = Trim(g.verifica.Soluzione[*c]);
-  if (s.size() != 1) return {};
+  const char s = Trim(soluzione[*c])[0];
   if (g.HaValore(*c)) {
-    if (g.griglia.Cifra[*c] == s[0]) return {};
+    if (g.griglia.Cifra[*c] == s) return {};
     return NomeCasella(*c) + " = " + std::string(1, g.griglia.Cifra[*c]) + ", la soluzione ha " +
-           std::string(s);
+           std::string(1, s);
   }
-  if (g.griglia.Can.ha(*c, s[0])) return {};
-  return NomeCasella(*c) + " perde il candidato " + std::string(s) + " della soluzione";
+  if (g.griglia.Can.ha(*c, s)) return {};
+  return NomeCasella(*c) + " perde il candidato " + std::string(1, s) + " della soluzione";
+}
+
+// The method list keeps its title and its fifteen methods, in whatever order the dialog left
+// them. While the dialog is open its list shows them, and "^" and "v" follow the line selected;
+// its controls show exactly while it is open.
+std::string ControllaPriorita(Gioco& g, const DopoEvento&) {
+  const auto& p = g.tabelle.Priorita;
+  if (p[0] != "        ELENCO METODI") return "titolo dell'elenco \"" + p[0] + "\"";
+  std::vector<std::string> voci(p.begin() + 1, p.begin() + 1 + kNumeroMetodi), catalogo;
+  for (const Metodo& m : Catalogo()) catalogo.emplace_back(VoceMetodo(m));
+  std::sort(voci.begin(), voci.end());
+  std::sort(catalogo.begin(), catalogo.end());
+  if (voci != catalogo) return "l'elenco non tiene i quindici metodi";
+  for (std::size_t i = 1 + kNumeroMetodi; i < p.size(); ++i)
+    if (!p[i].empty()) return "voce " + std::to_string(i) + " non vuota";
+  Form3& d = g.f3;
+  for (Control* c : d.controlli())
+    if (c->visible() != d.aperto) return c->name() + (d.aperto ? " nascosto" : " visibile");
+  if (!d.aperto) return {};
+  if (d.Prio.count() != 1 + kNumeroMetodi) return "Prio ha " + std::to_string(d.Prio.count());
+  for (int i = 0; i <= kNumeroMetodi; ++i)
+    if (d.Prio.item(i) != p[i]) return "Prio(" + std::to_string(i) + ") non e' la voce";
+  const int k = d.Selezionato;
+  if (d.portaSu.enabled() != (k > 1) || d.portaGiu.enabled() != (k >= 1 && k < kNumeroMetodi))
+    return "pulsanti di spostamento con la voce " + std::to_string(k) + " scelta";
+  return {};
 }
 
 constexpr Invariante kInvarianti[] = {
@@ -362,6 +397,7 @@ constexpr Invariante kInvarianti[] = {
      "mostra Sugge3a\nmostra Sugge3b\nmostra Sugge3c\nmostra Sugge3d"},
     {"colori del consiglio", ControllaColoriConsiglio, "mostra caselle\nmostra lavagna"},
     {"applica un consiglio", ControllaApplica, "mostra caselle\nmostra lavagna"},
+    {"priorita' dei consigli", ControllaPriorita, "mostra Form3\nmostra portaSu\nmostra portaGiu"},
 };
 
 // The buttons whose display lasts while they are held.
@@ -547,6 +583,9 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
   }
   // The coach: a hint button held and let go, and the hint's move played, often enough to play
   // whole games.
+  // A hint shown by "Dove ?" is often played at once, as a player following the coach does.
+  if (ultima_ == "rilascia Cons3" && sessione_.Raggiungibile(g.f.Applica) && Caso(2) == 0)
+    return {Caso(4) == 0 ? "tasto F2" : "clic Applica", &g.f.Applica, false};
   if (g.partita.InGioco && Caso(12) == 0) {
     if (sessione_.Raggiungibile(g.f.Applica) && Caso(2) == 0)
       return {"clic Applica", &g.f.Applica, false};
@@ -637,7 +676,8 @@ bool SessioneCasuale::Esegui(const Evento& e) {
   if (e.bersaglio)
     d.irraggiungibile = e.timer ? !e.bersaglio->enabled() : !sessione_.Raggiungibile(*e.bersaglio);
   // While a modal dialog is open the keys are its own: the main window takes none.
-  if (g.f3.aperto && (e.riga.starts_with("tasto ") || e.riga.starts_with("scrivi ")))
+  if (g.f3.aperto && ((e.riga.starts_with("tasto ") && !e.riga.starts_with("tasto ESC")) ||
+                      e.riga.starts_with("scrivi ")))
     d.irraggiungibile = true;
   // The hint's move is played only where "Applica" or its menu item can take the event.
   const bool applicabile =

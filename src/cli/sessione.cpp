@@ -430,8 +430,13 @@ int Sessione::Casella(const std::vector<std::string>& w) {
 
 int Sessione::Premi(const Tasto& k, int shift) {
   Form1& f = g_.f;
-  // A modal dialog has the keys while it is open.
+  // A modal dialog has the keys while it is open: ESC closes it as its "OK" does, the others
+  // do nothing.
   if (g_.f3.aperto) {
+    if (k.codice == tasti::Esc && g_.f3.faiEsci.onClick) {
+      g_.f3.faiEsci.onClick();
+      return kSessioneOk;
+    }
     Ignorato("finestra di dialogo aperta");
     return kSessioneOk;
   }

@@ -239,17 +239,15 @@ class Flusso {
     return nullptr;
   }
 
-  // Verifies a taken line, unless it needed no verifying, and marks it done. True when it is the
-  // front line, the only one the calling thread waits for.
+  // Verifies a taken line and marks it done. True when it is the front line, the only one the
+  // calling thread waits for.
   bool Svolgi(Banco& banco, Voce& v) {
-    if (!v.fatta) {
-      try {
-        Verifica(banco, v);
-      } catch (...) {
-        // The first failure reaches the caller; the line counts as not verified.
-        std::lock_guard<std::mutex> lk(m_);
-        if (!errore_) errore_ = std::current_exception();
-      }
+    try {
+      Verifica(banco, v);
+    } catch (...) {
+      // The first failure reaches the caller; the line counts as not verified.
+      std::lock_guard<std::mutex> lk(m_);
+      if (!errore_) errore_ = std::current_exception();
     }
     std::lock_guard<std::mutex> lk(m_);
     v.fatta = true;

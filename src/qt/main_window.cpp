@@ -222,6 +222,14 @@ QWidget* MainWindow::createWidget(Control& c, const Lookup& find) {
       l->setFrameShape(QFrame::NoFrame);
       connect(l, &QListWidget::itemClicked, this,
               [this, find, l](QListWidgetItem* item) { listClicked(find, l, l->row(item)); });
+      // A line reached by dragging the pointer or by the keys is selected too, so that the list
+      // never shows a line the program does not hold as selected (the mirror blocks this signal
+      // while it sets the line itself).
+      connect(l, &QListWidget::currentRowChanged, this, [this, find, l](int row) {
+        const Control* c = find();
+        if (row >= 0 && c != nullptr && static_cast<const ListBox*>(c)->listIndex() != row)
+          listClicked(find, l, row);
+      });
       w = l;
       break;
     }

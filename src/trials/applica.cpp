@@ -27,7 +27,8 @@ void Applica_click(Gioco& g) {
     l.setForeColor(kRosso);
     ControlloErrori(g, c, v[0]);
   } else {
-    if (g.HaValore(c)) {
+    const bool aveva = g.HaValore(c);
+    if (aveva) {
       g.griglia.Cifra.set(c, 0);
       g.griglia.Orig[c] = Origine::Nessuna;
       --g.griglia.Riempite;
@@ -36,8 +37,11 @@ void Applica_click(Gioco& g) {
     g.griglia.Can.set(c, " " + v + " ");
     l.setFont(CarattereCandidati(g));
     std::string buf;
-    // A value taken away is not shown any more, whatever the view shows in its place.
-    l.setCaption(f.Sugge1.value() ? TestoCandidati(g.griglia.Can.ridotto(c), buf) : "");
+    if (f.Sugge1.value())
+      l.setCaption(TestoCandidati(g.griglia.Can.ridotto(c), buf));
+    else if (aveva)
+      // A value taken away is not shown any more, whatever the view.
+      l.setCaption("");
   }
   // An error report has taken the hint panel away: the move stays as it is.
   if (!g.consigli.ModoConsigli) return;

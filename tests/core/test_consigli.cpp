@@ -352,6 +352,52 @@ TEST(Consigli, GroupsRectanglesAndSecondZonesArePaintedGrey) {
   EXPECT_EQ(Colori(g)[0xC0C0C0], rettangolo);
 }
 
+// A swordfish has two rectangles, painted both; a fish on columns paints along columns.
+TEST(Consigli, EveryRectangleOfAFishIsPaintedGrey) {
+  Partita p;
+  Gioco& g = *p;
+  test::CaricaGriglia(g, std::string(kCelle, '.'));
+  MossaTrovata s = Mossa("SWF", " 12 ", 40);
+  s.Gruppo = "0";
+  s.Rettangoli = {0, 1, 0, 1, 7, 8, 6, 7};
+  g.ricerca.Mossa = s;
+  SpiegaConsiglio(g);
+  EXPECT_EQ(Colori(g)[0xC0C0C0], (std::set<int>{0, 1, 9, 10, 69, 70, 78, 79}));
+
+  test::CaricaGriglia(g, std::string(kCelle, '.'));
+  MossaTrovata x = Mossa("XWN", " 12 ", 40);
+  x.Gruppo = "9";
+  // Columns b and c (zones 10 and 11), their rows 3 to 4.
+  x.Rettangoli = {10, 11, 3, 4, 0, 0, 0, 0};
+  g.ricerca.Mossa = x;
+  SpiegaConsiglio(g);
+  EXPECT_EQ(Colori(g)[0xC0C0C0], (std::set<int>{28, 29, 37, 38}));
+}
+
+// At "Dove ?" under "Nessuno", a hint other than a crossing or a last cell shows every empty
+// cell's candidates, as its reasoning needs them; "Valore ?" leaves the cells as they were.
+TEST(Consigli, DoveShowsTheCandidatesTheReasoningNeeds) {
+  Partita p;
+  Gioco& g = *p;
+  Gioca(g, kFacile);
+  PrimoMetodo(g, "04");
+  Premi(g, g.f.Cons2);
+  ASSERT_EQ(g.ricerca.Mossa.CodiceMetodo, "Xx1");
+  for (int c = 0; c < kCelle; ++c) {
+    if (!g.HaValore(c)) {
+      EXPECT_EQ(g.f.caN[c].caption(), "") << c;
+    }
+  }
+  Rilascia(g, g.f.Cons2);
+  Premi(g, g.f.Cons3);
+  std::string buf;
+  for (int c = 0; c < kCelle; ++c) {
+    if (!g.HaValore(c)) {
+      EXPECT_EQ(g.f.caN[c].caption(), TestoCandidati(g.griglia.Can.ridotto(c), buf)) << c;
+    }
+  }
+}
+
 // What each release leaves: "Metodo ?" and "Valore ?" a white grid; "Dove ?" a white grid without
 // borders, the cursor yellow on the move's cell and, under "Tutti", every candidate shown again.
 TEST(Consigli, ReleasesClearTheColoursAndDoveLeavesTheCursorOnTheMove) {
@@ -541,6 +587,55 @@ TEST(Applica, PlacesAValueOrReplacesTheCandidates) {
   EXPECT_EQ(g.f.caN[altra].caption(), Trim(nuovo));
   EXPECT_EQ(g.f.caN[altra].foreColor(), kBluMossa);
   EXPECT_EQ(g.griglia.Riempite, riempite + 1);
+}
+
+// A placement that leaves another cell without candidates is reported by the error check: the
+// value stays, red, and nothing else of the move is done.
+TEST(Applica, AContradictionStopsTheMoveWhereTheCheckReportsIt) {
+  Partita p;
+  Gioco& g = *p;
+  Gioca(g, kFacile);
+  // Cell Ab's candidates cut down to one wrong digit's neighbour: placing that digit beside it
+  // leaves Ab empty.
+  int a = 0;
+  while (g.HaValore(a)) ++a;
+  int b = a + 1;
+  while (g.HaValore(b) || ZonaRiga(b) != ZonaRiga(a)) ++b;
+  const char d = Trim(g.griglia.Can[a])[0];
+  g.griglia.Can.set(b, std::string(" ") + d + " ");
+  const auto valori = g.verifica.ValoriInizio;
+  const int errori = g.partita.NumErrori;
+  g.ricerca.Mossa = Mossa("CFC", std::string(1, d), a);
+  g.f.caN[40].setBackColor(kGrigioEsclusione);
+  Applica_click(g);
+  EXPECT_EQ(g.griglia.Cifra[a], d);
+  EXPECT_EQ(g.f.caN[a].foreColor(), kRosso);
+  EXPECT_EQ(g.partita.NumErrori, errori + 1);
+  EXPECT_FALSE(g.consigli.ModoConsigli);
+  EXPECT_EQ(g.f.caN[40].backColor(), kGrigioEsclusione);
+  EXPECT_EQ(g.verifica.ValoriInizio, valori);
+}
+
+// A change of candidates on a cell that holds a value takes the value away: one filled cell
+// less, and under "Nessuno" nothing shown.
+TEST(Applica, AChangeOfCandidatesTakesAValueAway) {
+  Partita p;
+  Gioco& g = *p;
+  Gioca(g, kFacile);
+  int c = 0;
+  while (g.HaValore(c)) ++c;
+  const char cifra = Trim(g.verifica.Soluzione[c])[0];
+  g.ricerca.Mossa = Mossa("CFC", std::string(1, cifra), c);
+  Applica_click(g);
+  const int riempite = g.griglia.Riempite;
+  ASSERT_EQ(g.f.caN[c].caption(), std::string(1, cifra));
+  g.ricerca.Mossa = Mossa("CPN", std::string(" ") + cifra + "9 ", c);
+  Applica_click(g);
+  EXPECT_FALSE(g.HaValore(c));
+  EXPECT_EQ(g.griglia.Riempite, riempite - 1);
+  EXPECT_EQ(g.f.Fatti.caption(), std::to_string(riempite - 1));
+  EXPECT_EQ(g.f.caN[c].caption(), "");
+  EXPECT_EQ(g.griglia.Can[c], std::string(" ") + cifra + "9 ");
 }
 
 TEST(Applica, TheEightyFirstCellEndsTheGame) {

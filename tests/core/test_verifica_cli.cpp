@@ -124,6 +124,29 @@ TEST_F(VerificaInParallelo, LinesThatAreNoPuzzleAloneStillComeOut) {
   std::remove(solo.c_str());
 }
 
+// Lines that are no puzzle are done as soon as they are read, and may leave the queue at once:
+// many of them among the puzzles must neither be lost nor be held by a worker when they go.
+TEST_F(VerificaInParallelo, ManyLinesThatAreNoPuzzleAmongThePuzzles) {
+  const std::vector<std::string> facili = Righe("easy50.txt");
+  std::vector<std::string> righe;
+  for (int i = 0; i < 600; ++i) {
+    righe.push_back(facili[i % facili.size()]);
+    righe.push_back("");
+    righe.push_back(std::string(81, 'x'));
+  }
+  const std::string misto = Scrivi("misto", righe);
+  const Risultato uno = Esegui({"--csv", "--thread", "1", misto});
+  EXPECT_NE(uno.err.find(misto + ":3: riga non valida"), std::string::npos) << uno.err;
+  for (const char* n : {"4", "16"}) {
+    const Risultato r = Esegui({"--csv", "--thread", n, misto});
+    SCOPED_TRACE(std::string("--thread ") + n);
+    EXPECT_EQ(r.rc, uno.rc);
+    EXPECT_EQ(r.err, uno.err);
+    EXPECT_TRUE(r.out == uno.out) << PrimaDifferenza(uno.out, r.out);
+  }
+  std::remove(misto.c_str());
+}
+
 TEST(VerificaOpzioni, ThreadCountMustBeOneToSixteen) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--thread", "0", "f"},
                                                std::vector<std::string>{"--thread", "17", "f"},
