@@ -197,8 +197,8 @@ std::string ControllaCreato(Gioco& g, const DopoEvento&) {
   if (!g.partita.SchemaCreato) return {};
   const StatoCreazione& cr = g.creazione;
   if (cr.NumModello < 1 || cr.NumModello > 6) return "schema creato senza modello";
-  if (g.f.caption != std::string(kTitoloFinestra) + " - " + cr.NomeSchema)
-    return "il titolo non porta il nome dello schema creato " + cr.NomeSchema;
+  if (g.f.caption != std::string(kTitoloFinestra) + " - " + g.file.NomeSchema)
+    return "il titolo non porta il nome dello schema creato " + g.file.NomeSchema;
   const auto& soluzione = cr.Modelli[cr.NumModello];
   auto data = [&g](int c) { return g.HaValore(c) && g.griglia.Orig[c] == Origine::Nera; };
   for (int c = 0; c < kCelle; ++c) {

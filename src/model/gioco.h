@@ -218,9 +218,8 @@ struct StatoCreazione {
   // Cells put back in this creation, and fresh solutions taken because too many were.
   int Ripristini = 0;
   int NuoveSoluzioni = 0;
-  // Running number of the new schemas of this program run, and the current schema's name.
+  // Running number of the new schemas of this program run.
   int NumSchemi = 0;
-  std::string NomeSchema;
   bool operator==(const StatoCreazione&) const = default;
 };
 
@@ -231,9 +230,16 @@ struct StatoVista {
   bool operator==(const StatoVista&) const = default;
 };
 
-// The names of the game file and of the help file.
+// The game files: the current game's name, the folder of the file commands and the help file.
+// They outlive the reset: a game saved, reset and opened again keeps its folder.
 struct StatoFile {
-  std::string NomeFile = " ";
+  // The full path after an open or a save, "Nuovo" and a number for a typed schema, the name the
+  // creation gives a created one; one blank at start-up.
+  std::string NomeSchema = " ";
+  // The name the save dialog offers; it comes back as the name when that dialog is cancelled.
+  std::string NomeProposto;
+  // The folder of the first file command, empty until then: every dialog starts there.
+  std::string CartellaLavoro;
   std::string FileGuida;
   bool operator==(const StatoFile&) const = default;
 };

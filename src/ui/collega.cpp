@@ -1,5 +1,6 @@
 #include "coach/funzioni_avanzate.h"
 #include "creation/crea.h"
+#include "files/apri_salva.h"
 #include "ui/comandi_gioco.h"
 #include "ui/cursore.h"
 #include "ui/finestra.h"
@@ -35,6 +36,13 @@ void CollegaEventi(Gioco& g) {
   f.Gioca.onClick = SeLibero(g, [](Gioco& x) { Gioca_Click(x); });
   f.mNuoVal.onClick = SeLibero(g, VerificaSolvibilita);
   f.mValuta.onClick = SeLibero(g, mValuta_Click);
+  // Opening resets the game and verifies the one it reads; saving asks and writes: neither may
+  // run inside other work.
+  f.Apri.onClick = SeLibero(g, Apri_Click);
+  f.mApri.onClick = SeLibero(g, Apri_Click);
+  f.Salva.onClick = SeLibero(g, Salva_Click);
+  f.mSalva.onClick = SeLibero(g, Salva_Click);
+  f.mUsaSS.onClick = [&g] { mUsaSS_Click(g); };
 
   // The view modes run whenever their option is selected, by a click or by the program (the
   // verification and the recomputation of the candidates select them), so they take no guard.

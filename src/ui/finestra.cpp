@@ -20,7 +20,7 @@ void Form_Load(Gioco& g) {
   g.geometria.DimCandidati = 9;
   InizializzaTabelle(g);
   for (int i = 1; i < kCelle; ++i) f.caN.load(i).setVisible(true);
-  g.file.NomeFile = " ";
+  g.file.NomeSchema = " ";
   for (int i = 1; i <= 9; ++i) f.Sugge3a.addItem(" " + std::to_string(i));
   g.geometria.GrigliaCostruita = false;
   Azzera(g);
