@@ -2,10 +2,14 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
+#include "cli/corpus.h"
 #include "cli/sessione.h"
 #include "creation/crea.h"
+#include "files/apri_salva.h"
+#include "files/ss.h"
 #include "model/azzera.h"
 #include "model/candidati.h"
 #include "toolkit/scripted_platform.h"
@@ -45,7 +49,10 @@ constexpr std::string_view kTasti[] = {
 constexpr std::string_view kModificatori[] = {"", "", "", "maiusc", "ctrl", "alt"};
 constexpr std::string_view kAzioniCasella[] = {"premi", "clic", "doppio", "punta"};
 constexpr std::string_view kRisposte[] = {"OK", "Annulla", "Si", "No"};
-constexpr std::string_view kVedute[] = {"lavagna", "messaggi", "caselle", "finestra", "superficie"};
+constexpr std::string_view kVedute[] = {"lavagna",  "messaggi",   "caselle",
+                                        "finestra", "superficie", "dialoghi"};
+// The commands of the game files.
+constexpr std::string_view kComandiFile[] = {"Apri", "mApri", "Salva", "mSalva", "mUsaSS"};
 // How the record keeps an event that reached a behaviour not built yet.
 constexpr std::string_view kNonDisponibile = "# non ancora disponibile: ";
 // What `scrivi` types: digits most, the space bar ('.'), letters.
@@ -56,6 +63,14 @@ int CelleConValore(const Gioco& g) {
   int n = 0;
   for (int c = 0; c < kCelle; ++c) n += g.griglia.Cifra[c] != 0;
   return n;
+}
+
+// The file dialog titled `titolo` that the event showed, if it showed one.
+const FileDialog* DialogoDellEvento(Gioco& g, const DopoEvento& e, std::string_view titolo) {
+  auto* p = dynamic_cast<ScriptedPlatform*>(&g.platform);
+  if (!e.prima || !p || p->fileDialogDetails().size() == e.prima->dialoghi) return nullptr;
+  const FileDialog& d = p->fileDialogDetails().back();
+  return d.title == titolo ? &d : nullptr;
 }
 
 // Riempite moves with every value placed or taken away: by the reset, by the schema put on the
@@ -86,7 +101,11 @@ std::string ControllaFatti(Gioco& g, const DopoEvento&) {
 // candidates: the contradiction the error check reports, so only while its report stands, until
 // the candidates are computed again or restored (a view mode gives the panel back after the
 // report, and the light may change while the contradiction stays on the grid).
+//
+// A game opened from a file that carried candidates holds the file's texts as they were written,
+// in whatever form: only their framing blanks are the program's.
 std::string ControllaCandidati(Gioco& g, const DopoEvento&) {
+  const bool dalFile = g.registro.RigheLette >= 18;
   for (int c = 0; c < kCelle; ++c) {
     const std::string& t = g.griglia.Can[c];
     const std::string motivo = [&]() -> std::string {
@@ -95,6 +114,7 @@ std::string ControllaCandidati(Gioco& g, const DopoEvento&) {
       if (t.size() < 2 || t.front() != ' ' || t.back() != ' ') return "manca uno spazio";
       if (t.size() == 2)
         return g.partita.ErroreInGriglia ? "" : "nessun candidato senza errore segnalato";
+      if (dalFile) return "";
       char prima = '0';
       for (std::size_t i = 1; i + 1 < t.size(); ++i) {
         if (t[i] < '1' || t[i] > '9') return "carattere non ammesso";
@@ -197,7 +217,12 @@ std::string ControllaCreato(Gioco& g, const DopoEvento&) {
   if (!g.partita.SchemaCreato) return {};
   const StatoCreazione& cr = g.creazione;
   if (cr.NumModello < 1 || cr.NumModello > 6) return "schema creato senza modello";
-  if (g.f.caption != std::string(kTitoloFinestra) + " - " + g.file.NomeSchema)
+  // Its name, or once saved the file's; a save cancelled or refused leaves the caption as it
+  // was and the name proposed.
+  const std::string& nome = g.file.NomeSchema;
+  if (g.f.caption != std::string(kTitoloFinestra) + " - " + nome &&
+      g.f.caption != std::string(kTitoloFinestra) + " - Sudoku file=" + nome &&
+      nome != g.file.NomeProposto)
     return "il titolo non porta il nome dello schema creato " + g.file.NomeSchema;
   const auto& soluzione = cr.Modelli[cr.NumModello];
   auto data = [&g](int c) { return g.HaValore(c) && g.griglia.Orig[c] == Origine::Nera; };
@@ -274,7 +299,7 @@ std::string ControllaContatore(Gioco& g, const DopoEvento&) {
 // since records the moves among the givens, and the Flash holds them as they were then).
 std::string ControllaDati(Gioco& g, const DopoEvento& e) {
   if (!e.prima || !e.prima->inGioco || !g.partita.InGioco ||
-      e.prima->numSchemi != g.creazione.NumSchemi)
+      e.prima->numSchemi != g.creazione.NumSchemi || DialogoDellEvento(g, e, kTitoloApri))
     return {};
   if (g.f.ListCons.revision() != e.prima->lavagna)
     for (const std::string& riga : g.f.ListCons.items())
@@ -284,6 +309,44 @@ std::string ControllaDati(Gioco& g, const DopoEvento& e) {
     if (g.griglia.Cifra[c] != e.prima->cifre[c] || g.griglia.Orig[c] != Origine::Nera)
       return "il dato di " + NomeCasella(c) + " e' cambiato";
   }
+  return {};
+}
+
+// A file that is opened is read whole and checked before anything of it reaches the game: a
+// cancelled open dialog, or a file refused, leaves the window as the reset left it (with the
+// reason on the blackboard), and the name blank.
+std::string ControllaApri(Gioco& g, const DopoEvento& e) {
+  if (!DialogoDellEvento(g, e, kTitoloApri) || !Trim(g.file.NomeSchema).empty()) return {};
+  const std::vector<std::string>& l = g.f.ListCons.items();
+  if (l.empty() || (l[0] != "FILE NON APERTO" && l[0] != "- Clic su 'Dati Iniziali' per costruire"))
+    return "apertura annullata o rifiutata, lavagna \"" + (l.empty() ? "" : l[0]) + "\"";
+  if (CelleConValore(g) != 0 || g.partita.InGioco || !g.f.DatIniz.enabled() ||
+      g.f.Gioca.enabled() || g.registro.RigheUsate != 0 || g.f.caption != kTitoloFinestra)
+    return "apertura annullata o rifiutata, la finestra non e' come dopo Azzera";
+  return {};
+}
+
+// A save that wrote its file wrote the record as it stands, whole; one that could not write it
+// left the grid as it was.
+std::string ControllaSalva(Gioco& g, const DopoEvento& e) {
+  if (!DialogoDellEvento(g, e, kTitoloSalva)) return {};
+  const std::string& nome = g.file.NomeSchema;
+  const std::vector<std::string>& l = g.f.ListCons.items();
+  if (!l.empty() && l[0] == "FILE NON SALVATO") {
+    if (g.griglia.Cifra != e.prima->cifre || g.griglia.Orig != e.prima->orig)
+      return "salvataggio fallito, griglia cambiata";
+    return {};
+  }
+  if (g.f.caption != std::string(kTitoloFinestra) + " - Sudoku file=" + nome) return {};
+  std::ifstream f(nome, std::ios::binary);
+  const std::string scritto{std::istreambuf_iterator<char>(f), {}};
+  const RegistroFlash& r = g.registro;
+  const std::string atteso = FileSS(nome)
+                                 ? TestoSS(r.RigheDati)
+                                 : TestoSud(std::span<const std::string>(
+                                       r.RigheDati.data(), static_cast<std::size_t>(r.RigheUsate)));
+  if (scritto != atteso)
+    return nome + " non contiene il record di " + std::to_string(r.RigheUsate) + " righe";
   return {};
 }
 
@@ -309,6 +372,8 @@ std::string ControllaOccupato(Gioco& g, const DopoEvento&) {
 }
 
 constexpr Invariante kInvarianti[] = {
+    {"apertura", ControllaApri, "mostra lavagna\nmostra finestra\nmostra caselle"},
+    {"salvataggio", ControllaSalva, "mostra lavagna\nmostra finestra"},
     {"Riempite", ControllaRiempite, "mostra Fatti\nmostra caselle"},
     {"Fatti", ControllaFatti, "mostra Fatti\nmostra caselle"},
     {"candidati", ControllaCandidati, "mostra caselle\nmostra lavagna"},
@@ -405,24 +470,6 @@ std::string Istantanea::Differenza(const Istantanea& d) const {
   return {};
 }
 
-namespace {
-
-// A new empty folder under the system's temporary one.
-std::string CartellaTemporanea(std::uint64_t seme) {
-  std::error_code ec;
-  const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-  std::mt19937_64 nomi(seme ^ static_cast<std::uint64_t>(
-                                  std::chrono::steady_clock::now().time_since_epoch().count()));
-  for (int tentativo = 0; tentativo < 100; ++tentativo) {
-    const std::filesystem::path p =
-        base / ("orvento-casuale-" + std::to_string(nomi() % 1000000007));
-    if (std::filesystem::create_directory(p, ec)) return p.string();
-  }
-  return {};
-}
-
-}  // namespace
-
 SessioneCasuale::SessioneCasuale(std::uint64_t seme)
     // The draws of the events and those of the program's own random source come from the same
     // seed, but not from the same stream.
@@ -483,7 +530,9 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
   Gioco& g = sessione_.gioco();
   // The run starts from a schema, and after a reset it puts another one soon: an empty window
   // takes few events that do anything.
-  if (eventi_ == 0 || (FinestraAzzerata() && Caso(4) == 0))
+  // The game files come first, so that a replay makes them too.
+  if (eventi_ == 0) return {"corpus", nullptr, false};
+  if (eventi_ == 1 || (FinestraAzzerata() && Caso(4) == 0))
     return {"schema " + std::string(Uno<std::string_view>(kSchemi)), nullptr, false};
   // A button held down is let go before anything else happens: the pointer is its own until then.
   if (premuto_) return {"rilascia " + premuto_->pulsante->fullName(), premuto_->pulsante, false};
@@ -498,6 +547,11 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
       Control* c = v[Caso(static_cast<int>(v.size()))];
       return {"premi " + c->fullName(), c, false};
     }
+  }
+  // The file commands, among every control, would come up a few times in a run.
+  if (Caso(40) == 0) {
+    Control* c = sessione_.nomi().trova(std::string(Uno<std::string_view>(kComandiFile)));
+    return {"clic " + c->fullName(), c, false};
   }
   const int r = Caso(1000);
   if (r < 260) return SuControllo("clic");
@@ -545,7 +599,8 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
     return {"spunta " + c->fullName() + (Caso(2) ? " 1" : " 0"), c, false};
   }
   if (r < 860) return {"risposta " + std::string(Uno<std::string_view>(kRisposte)), nullptr, false};
-  if (r < 880) return {"file -", nullptr, false};
+  if (r < 866) return {"file -", nullptr, false};
+  if (r < 880) return {"file " + std::string(Uno<std::string_view>(NomiCorpus())), nullptr, false};
   if (r < 960) {
     std::vector<Control*> v = Controlli(Kind::Timer);
     if (v.empty()) return SuControllo("clic");

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "cli/corpus.h"
 #include "cli/sessione_driver.h"
 #include "model/gioco.h"
 #include "toolkit/scripted_platform.h"
@@ -160,6 +161,11 @@ Sessione::Sessione(std::ostream& out, std::ostream& err, std::uint64_t seme)
   Form_Load(g_);
 }
 
+Sessione::~Sessione() {
+  std::error_code ec;
+  if (!cartellaCorpus_.empty()) std::filesystem::remove_all(cartellaCorpus_, ec);
+}
+
 int Sessione::Esegui(std::istream& in) {
   std::string riga;
   while (std::getline(in, riga)) {
@@ -266,6 +272,17 @@ int Sessione::Comando(const std::string& riga) {
       if (p.is_relative()) p = std::filesystem::path(platform_.currentFolder()) / p;
       platform_.queueFile(p.lexically_normal().string());
     }
+    return kSessioneOk;
+  }
+  if (cmd == "corpus") {
+    // The game files of the random sessions in a new folder of their own, which becomes the
+    // current one; it goes when the session ends.
+    if (w.size() != 1) return Errore("uso: corpus");
+    if (!cartellaCorpus_.empty()) return Errore("corpus gia' scritto");
+    cartellaCorpus_ = CartellaTemporanea(numero_);
+    if (cartellaCorpus_.empty() || !ScriviCorpus(cartellaCorpus_) ||
+        !platform_.setCurrentFolder(cartellaCorpus_))
+      return Errore("impossibile scrivere i file del corpus");
     return kSessioneOk;
   }
   if (cmd == "schema") {
@@ -492,6 +509,18 @@ int Sessione::Mostra(const std::string& cosa) {
           t += ch;
       }
       out_ << "[" << m.title << "] " << t << "\n";
+    }
+    return kSessioneOk;
+  }
+  if (cosa == "dialoghi") {
+    // The file dialogs shown since the last `mostra dialoghi`; the folder they start in is the
+    // machine's, so only its last component is shown.
+    const std::vector<FileDialog>& v = platform_.fileDialogDetails();
+    for (; dialoghiMostrati_ < v.size(); ++dialoghiMostrati_) {
+      const FileDialog& d = v[dialoghiMostrati_];
+      out_ << "[" << d.title << "] filtro=" << Virgolette(d.filter)
+           << " cartella=" << Virgolette(std::filesystem::path(d.initialFolder).filename().string())
+           << " nome=" << Virgolette(d.fileName) << "\n";
     }
     return kSessioneOk;
   }

@@ -42,6 +42,10 @@ class NomiControlli {
 class Sessione {
  public:
   Sessione(std::ostream& out, std::ostream& err, std::uint64_t seme);
+  // The folder the command `corpus` made goes with the session.
+  ~Sessione();
+  Sessione(const Sessione&) = delete;
+  Sessione& operator=(const Sessione&) = delete;
 
   // Every line of `in`; stops at the first that does not end with kSessioneOk.
   int Esegui(std::istream& in);
@@ -58,6 +62,8 @@ class Sessione {
   // How many events the driver has ignored so far (on disabled or hidden controls, stopped
   // timers).
   long ignorati() const { return ignorati_; }
+  // The folder of the game files written by `corpus`, empty before it.
+  const std::string& cartellaCorpus() const { return cartellaCorpus_; }
 
  private:
   int Errore(const std::string& m);
@@ -89,6 +95,9 @@ class Sessione {
   int numero_ = 0;
   std::string testo_;
   long ignorati_ = 0;
+  // File dialogs already shown by `mostra dialoghi`.
+  std::size_t dialoghiMostrati_ = 0;
+  std::string cartellaCorpus_;
 };
 
 }  // namespace orv

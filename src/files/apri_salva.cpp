@@ -109,6 +109,9 @@ void Apri_Click(Gioco& g) {
   for (int i = 0; i < n; ++i) r.RigheDati[i] = std::move(letto.righe[i]);
   r.RigheUsate = n;
   RipristinaFlash(g);
+  // The counter shows the values read, also when the verification stops at once on two equal
+  // ones.
+  f.Fatti.setCaption(std::to_string(g.griglia.Riempite));
   f.caption = TitoloConFile(g.file.NomeSchema);
   r.Ricaricato = true;
   for (int i = 0; i < kRigheRecord; ++i) r.RigheDatiCopia[i] = i < n ? r.RigheDati[i] : "";

@@ -25,6 +25,7 @@ MsgResult ScriptedPlatform::messageBox(const std::string& text, const std::strin
 std::optional<std::string> ScriptedPlatform::nextFile(const std::string& kind,
                                                       const FileDialog& d) {
   fileDialogs_.push_back(kind + " " + d.title);
+  fileDialogDetails_.push_back(d);
   if (files_.empty()) return std::nullopt;
   auto f = files_.front();
   files_.pop_front();

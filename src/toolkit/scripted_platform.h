@@ -37,6 +37,8 @@ class ScriptedPlatform : public Platform {
   int eventPumps() const { return eventPumps_; }
   const std::vector<std::string>& commands() const { return commands_; }
   const std::vector<std::string>& fileDialogs() const { return fileDialogs_; }
+  // Each file dialog shown, whole (title, filter, folder, proposed name), in order.
+  const std::vector<FileDialog>& fileDialogDetails() const { return fileDialogDetails_; }
 
   void setClock(double seconds) { clock_ = seconds; }
   void advanceClock(double seconds) { clock_ += seconds; }
@@ -73,6 +75,7 @@ class ScriptedPlatform : public Platform {
   std::vector<ShownMessage> messages_;
   std::vector<std::string> commands_;
   std::vector<std::string> fileDialogs_;
+  std::vector<FileDialog> fileDialogDetails_;
   int beeps_ = 0;
   int eventPumps_ = 0;
   double clock_ = 36000.0;
