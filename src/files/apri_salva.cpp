@@ -79,6 +79,30 @@ GiocoLetto LeggiGioco(const std::string& percorso, const std::function<void()>& 
   return l;
 }
 
+EsitoVerifica CaricaGioco(Gioco& g, GiocoLetto letto) {
+  Form1& f = g.f;
+  RegistroFlash& r = g.registro;
+  const int n = letto.n;
+  for (int i = 0; i < n; ++i) r.RigheDati[i] = std::move(letto.righe[i]);
+  r.RigheUsate = n;
+  RipristinaFlash(g);
+  // The counter shows the values read, also when the verification stops at once on two equal
+  // ones.
+  f.Fatti.setCaption(std::to_string(g.griglia.Riempite));
+  f.caption = TitoloConFile(g.file.NomeSchema);
+  r.Ricaricato = true;
+  for (int i = 0; i < kRigheRecord; ++i) r.RigheDatiCopia[i] = i < n ? r.RigheDati[i] : "";
+  r.RigheLette = UltimaRigaPiena(r.RigheDati, n);
+
+  DatIniz_Click(g);
+  const EsitoVerifica esito = Gioca_Click(g);
+  // The candidates and colours saved with the game come back over those of the verification;
+  // a game the verification refused keeps its report (a failed one was reset already).
+  if (r.RigheLette > 17 && esito.tipo == EsitoVerifica::Tipo::Riuscita) RipristinaFile(g);
+  r.Ricaricato = false;
+  return esito;
+}
+
 void Apri_Click(Gioco& g) {
   Form1& f = g.f;
   // The reset comes first: a cancelled dialog leaves an empty game.
@@ -104,25 +128,7 @@ void Apri_Click(Gioco& g) {
     return;
   }
 
-  RegistroFlash& r = g.registro;
-  const int n = letto.n;
-  for (int i = 0; i < n; ++i) r.RigheDati[i] = std::move(letto.righe[i]);
-  r.RigheUsate = n;
-  RipristinaFlash(g);
-  // The counter shows the values read, also when the verification stops at once on two equal
-  // ones.
-  f.Fatti.setCaption(std::to_string(g.griglia.Riempite));
-  f.caption = TitoloConFile(g.file.NomeSchema);
-  r.Ricaricato = true;
-  for (int i = 0; i < kRigheRecord; ++i) r.RigheDatiCopia[i] = i < n ? r.RigheDati[i] : "";
-  r.RigheLette = UltimaRigaPiena(r.RigheDati, n);
-
-  DatIniz_Click(g);
-  const EsitoVerifica esito = Gioca_Click(g);
-  // The candidates and colours saved with the game come back over those of the verification;
-  // a game the verification refused keeps its report (a failed one was reset already).
-  if (r.RigheLette > 17 && esito.tipo == EsitoVerifica::Tipo::Riuscita) RipristinaFile(g);
-  r.Ricaricato = false;
+  CaricaGioco(g, std::move(letto));
 }
 
 std::string NomeDaProporre(Gioco& g) {

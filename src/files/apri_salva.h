@@ -7,6 +7,7 @@
 
 #include "files/sud.h"
 #include "model/gioco.h"
+#include "verification/verifica.h"
 
 namespace orv {
 
@@ -34,6 +35,11 @@ GiocoLetto LeggiGioco(const std::string& percorso, const std::function<void()>& 
 
 // The index of the last row of the first n that is not empty once trimmed (-1 when none is).
 int UltimaRigaPiena(const RigheRecord& righe, int n);
+
+// An accepted game file on the grid: the record restored, the caption naming NomeSchema, the
+// game verified and, when the file carried candidates, the game restored again over what the
+// verification left.
+EsitoVerifica CaricaGioco(Gioco& g, GiocoLetto letto);
 
 // "Apri" and "Apri un Sudoku esistente": the reset, the open dialog, the file read and checked,
 // the record restored and verified; a game saved with its candidates gets them back after the
