@@ -429,10 +429,8 @@ void TestFinestra::whatIsNotBuiltYetSaysSo() {
     QString atteso;
   };
   const std::vector<Caso> casi = {
-      {[&] { QTest::mouseClick(p.window().widget("Apri"), Qt::LeftButton); },
-       QStringLiteral("Apri") + nota},
-      {[&] { p.window().action("mApri")->trigger(); },
-       QStringLiteral("Apri un Sudoku esistente") + nota},
+      {[&] { p.window().action("mCreaDoc")->trigger(); },
+       QStringLiteral("Prepara per la Stampa (file *.doc)") + nota},
       {[&] { p.window().action("mInfo")->trigger(); }, QStringLiteral("Informazioni") + nota},
       {[&] {
          // The correction of a cell's candidates.
