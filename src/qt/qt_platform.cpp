@@ -102,6 +102,11 @@ std::optional<std::string> QtPlatform::fileDialog(const FileDialog& d, bool save
   QFileDialog dialog(window_, Q(d.title));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // The same dialog on every desktop (and under a bare X server); a save replaces an existing
+  // file without asking, as the program always did.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setObjectName(save ? QStringLiteral("DialogoSalva") : QStringLiteral("DialogoApri"));
   const QStringList filters = NameFilters(d.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!d.defaultExtension.empty()) dialog.setDefaultSuffix(Q(d.defaultExtension));
