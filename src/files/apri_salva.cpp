@@ -23,6 +23,11 @@ void Messaggio(Gioco& g, const std::vector<std::string>& righe) {
   for (const std::string& r : righe) g.f.ListCons.addItem(r);
 }
 
+// The file named on a line of a message.
+std::string NomeRiga(const std::string& percorso) {
+  return "  " + NomeBreve(percorso);
+}
+
 std::string TitoloConFile(const std::string& percorso) {
   return std::string(kTitoloFinestra) + " - Sudoku file=" + percorso;
 }
@@ -50,32 +55,37 @@ int UltimaRigaPiena(const RigheRecord& righe, int n) {
 }
 
 GiocoLetto LeggiGioco(const std::string& percorso, const std::function<void()>& evento) {
-  GiocoLetto l;
-  const std::string nome = "  " + NomeBreve(percorso);
   std::string testo;
   switch (LeggiFile(percorso, testo)) {
     case EsitoLettura::NonLeggibile:
-      l.errore = {"FILE NON APERTO", "- non riesco a leggere il file", nome};
-      return l;
+      return {{}, 0, {"FILE NON APERTO", "- non riesco a leggere il file", NomeRiga(percorso)}};
     case EsitoLettura::TroppoGrande:
-      l.errore = {"FILE NON APERTO", "- il file supera gli 8 KB: non e' un", "  gioco salvato.",
-                  nome};
-      return l;
+      return {{},
+              0,
+              {"FILE NON APERTO", "- il file supera gli 8 KB: non e' un", "  gioco salvato.",
+               NomeRiga(percorso)}};
     case EsitoLettura::Letto:
       break;
   }
-  l.n = FileSS(percorso) ? LeggiSS(testo, l.righe, evento) : LeggiCampiSud(testo, l.righe);
+  return LeggiTestoGioco(testo, FileSS(percorso), percorso, evento);
+}
+
+GiocoLetto LeggiTestoGioco(std::string_view testo, bool ss, const std::string& percorso,
+                           const std::function<void()>& evento) {
+  GiocoLetto l;
+  l.n = ss ? LeggiSS(testo, l.righe, evento) : LeggiCampiSud(testo, l.righe);
   if (l.n < 0) {
     l.n = 0;
     l.righe = {};
     l.errore = {"FILE NON APERTO", "- il file ha piu' di 27 righe: non e'", "  un gioco salvato.",
-                nome};
+                NomeRiga(percorso)};
     return l;
   }
   bool valori = false;
   for (int r = 0; r < 9 && r < l.n; ++r) valori = valori || !Trim(l.righe[r]).empty();
   if (!valori)
-    l.errore = {"FILE NON APERTO", "- nel file non c'e' alcun valore", "  dello schema.", nome};
+    l.errore = {"FILE NON APERTO", "- nel file non c'e' alcun valore", "  dello schema.",
+                NomeRiga(percorso)};
   return l;
 }
 

@@ -33,6 +33,10 @@ bool FileSS(const std::string& percorso);
 // the lines of a ".ss" file.
 GiocoLetto LeggiGioco(const std::string& percorso, const std::function<void()>& evento = {});
 
+// The same reading and checks on the text of a file named `percorso`, already in memory.
+GiocoLetto LeggiTestoGioco(std::string_view testo, bool ss, const std::string& percorso,
+                           const std::function<void()>& evento = {});
+
 // The index of the last row of the first n that is not empty once trimmed (-1 when none is).
 int UltimaRigaPiena(const RigheRecord& righe, int n);
 
