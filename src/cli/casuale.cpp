@@ -7,12 +7,14 @@
 
 #include "cli/corpus.h"
 #include "cli/sessione.h"
+#include "cli/sessione_finestre.h"
 #include "creation/crea.h"
 #include "files/apri_salva.h"
 #include "files/ss.h"
 #include "model/azzera.h"
 #include "model/candidati.h"
 #include "toolkit/scripted_platform.h"
+#include "ui/avvio_chiusura.h"
 #include "verification/verifica.h"
 
 namespace orv {
@@ -372,6 +374,9 @@ std::string ControllaOccupato(Gioco& g, const DopoEvento&) {
 }
 
 constexpr Invariante kInvarianti[] = {
+    {"finestre", ControllaFinestre, "mostra finestre"},
+    {"chiusura", ControllaChiusura, "mostra finestre\nmostra messaggi\nmostra lavagna"},
+    {"guida completa", ControllaGuida, "mostra messaggi"},
     {"apertura", ControllaApri, "mostra lavagna\nmostra finestra\nmostra caselle"},
     {"salvataggio", ControllaSalva, "mostra lavagna\nmostra finestra"},
     {"Riempite", ControllaRiempite, "mostra Fatti\nmostra caselle"},
@@ -428,6 +433,8 @@ Istantanea Istantanea::Di(Gioco& g, bool completa) {
     s.beep = p->beeps();
   }
   s.occupato = g.Occupato;
+  s.form1Visibile = g.finestre.Form1Visibile;
+  s.nonSalvate = MosseNonSalvate(g);
   if (completa)
     s.modello = Modello{g.griglia,          g.registro,  g.verifica, g.ricerca, g.partita,
                         g.tabelle.Priorita, g.creazione, g.vista,    g.file};
@@ -492,8 +499,8 @@ int SessioneCasuale::Caso(int n) {
 // The window as the reset leaves it: a new schema can go on it.
 bool SessioneCasuale::FinestraAzzerata() {
   Gioco& g = sessione_.gioco();
-  return g.f.DatIniz.enabled() && !g.partita.DatiIniziati && !g.partita.InGioco &&
-         CelleConValore(g) == 0;
+  return sessione_.FinestraPrincipale() && g.f.DatIniz.enabled() && !g.partita.DatiIniziati &&
+         !g.partita.InGioco && CelleConValore(g) == 0;
 }
 
 std::vector<Control*> SessioneCasuale::Controlli(const std::function<bool(Control&)>& scelta) {
@@ -536,6 +543,7 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
     return {"schema " + std::string(Uno<std::string_view>(kSchemi)), nullptr, false};
   // A button held down is let go before anything else happens: the pointer is its own until then.
   if (premuto_) return {"rilascia " + premuto_->pulsante->fullName(), premuto_->pulsante, false};
+  if (Evento f = SuFinestre(); !f.riga.empty()) return f;
   // The hold-down displays wait for a game, the advanced functions, "Solo se" and a digit: drawn
   // among every control they would hardly ever be pressed once they can be.
   if (Caso(25) == 0) {
@@ -632,7 +640,10 @@ bool SessioneCasuale::Esegui(const Evento& e) {
   Gioco& g = sessione_.gioco();
   DopoEvento d;
   if (e.bersaglio)
-    d.irraggiungibile = e.timer ? !e.bersaglio->enabled() : !sessione_.Raggiungibile(*e.bersaglio);
+    d.irraggiungibile = e.timer ? !e.bersaglio->enabled() || sessione_.Terminato()
+                                : !sessione_.Raggiungibile(*e.bersaglio);
+  else if (PerFinestraPrincipale(e.riga))
+    d.irraggiungibile = !sessione_.FinestraPrincipale();
   const Istantanea prima = Istantanea::Di(g, d.irraggiungibile);
   d.prima = &prima;
   // The line goes to the record before it runs: if it brings the program down, the record ends

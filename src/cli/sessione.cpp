@@ -10,6 +10,7 @@
 
 #include "cli/corpus.h"
 #include "cli/sessione_driver.h"
+#include "cli/sessione_finestre.h"
 #include "model/gioco.h"
 #include "toolkit/scripted_platform.h"
 #include "ui/finestra.h"
@@ -159,6 +160,7 @@ Sessione::Sessione(std::ostream& out, std::ostream& err, std::uint64_t seme)
     : platform_(seme), g_(platform_), nomi_(g_.f), out_(out), err_(err) {
   CollegaEventi(g_);
   Form_Load(g_);
+  NominaFinestre();
 }
 
 Sessione::~Sessione() {
@@ -200,6 +202,7 @@ void Sessione::Ignorato(const std::string& perche) {
 }
 
 bool Sessione::Raggiungibile(Control& c) {
+  if (!FinestraAttiva(g_, c)) return false;
   if (c.kind() == Kind::MenuItem) {
     const MenuItem* m = static_cast<const MenuItem*>(&c);
     while (m) {
@@ -229,6 +232,10 @@ int Sessione::Comando(const std::string& riga) {
   if (cmd == "scrivi") {
     std::vector<std::string> v = Parole(riga, 2);
     if (v.size() != 2) return Errore("uso: scrivi TESTO");
+    if (!FinestraPrincipale()) {
+      Ignorato("finestra principale nascosta");
+      return kSessioneOk;
+    }
     for (char ch : v[1]) {
       Tasto k;
       std::string t = ch == '.' ? std::string("spazio") : std::string(1, ch);
@@ -288,9 +295,15 @@ int Sessione::Comando(const std::string& riga) {
   if (cmd == "schema") {
     // Stands for "Dati Iniziali" followed by the givens typed one by one.
     if (w.size() != 2) return Errore("uso: schema RIGA (81 caratteri, '.' o '0' per vuota)");
+    if (!FinestraPrincipale()) {
+      Ignorato("finestra principale nascosta");
+      return kSessioneOk;
+    }
     if (!ScriviSchema(g_, w[1])) return Errore("schema non valido: 81 caratteri 1-9, '.' o '0'");
     return kSessioneOk;
   }
+  if (cmd == "chiudi") return w.size() == 1 ? Chiudi() : Errore("uso: chiudi");
+  if (cmd == "avvio") return w.size() == 1 ? Avvio() : Errore("uso: avvio");
   if (cmd == "timer") return w.size() == 2 ? TimerCmd(w[1]) : Errore("uso: timer NOME");
   if (cmd == "mostra") return w.size() == 2 ? Mostra(w[1]) : Errore("uso: mostra COSA");
   return Errore("comando sconosciuto");
@@ -416,6 +429,10 @@ int Sessione::Casella(const std::vector<std::string>& w) {
 
 int Sessione::Premi(const Tasto& k, int shift) {
   Form1& f = g_.f;
+  if (!FinestraPrincipale()) {
+    Ignorato("finestra principale nascosta");
+    return kSessioneOk;
+  }
   bool premuto = k.ascii >= 0 && f.onKeyPress;
   if (!f.onKeyDown && !f.onKeyUp && !premuto) return NonDisponibile();
   if (f.onKeyDown) f.onKeyDown(k.codice, shift);
@@ -484,7 +501,7 @@ int Sessione::TimerCmd(const std::string& nome) {
   if (!c) return Errore("controllo sconosciuto");
   if (c->kind() != Kind::Timer) return Errore("non e' un timer");
   auto* t = static_cast<Timer*>(c);
-  if (!t->enabled()) {
+  if (!t->enabled() || Terminato()) {
     Ignorato("timer fermo");
     return kSessioneOk;
   }
@@ -530,6 +547,10 @@ int Sessione::Mostra(const std::string& cosa) {
   }
   if (cosa == "finestra") {
     out_ << "finestra " << Virgolette(g_.f.caption) << "\n";
+    return kSessioneOk;
+  }
+  if (cosa == "finestre") {
+    MostraFinestre();
     return kSessioneOk;
   }
   if (cosa == "superficie") {

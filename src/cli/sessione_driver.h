@@ -23,6 +23,9 @@ class NomiControlli {
  public:
   explicit NomiControlli(Form1& f);
 
+  // A control of another window, by its full name ("Form0.Timer10").
+  void aggiungi(Control& c);
+
   // "Gioca", "mRicMan", "caN(3)"; nullptr when there is no such control.
   Control* trova(const std::string& nome) const;
 
@@ -56,9 +59,14 @@ class Sessione {
   ScriptedPlatform& platform() { return platform_; }
   const NomiControlli& nomi() const { return nomi_; }
 
-  // A control reaches events only when it and every container above it are visible and
-  // enabled; a menu item only when it and its parent menus are enabled.
+  // A control reaches events only when its window is shown, and it and every container above it
+  // are visible and enabled; a menu item only when it and its parent menus are enabled.
   bool Raggiungibile(Control& c);
+  // The main window is shown and takes keys (not before the opening picture has gone, nor after
+  // closing).
+  bool FinestraPrincipale() const;
+  // The closing picture has ended the program: nothing takes events until `avvio`.
+  bool Terminato() const;
   // How many events the driver has ignored so far (on disabled or hidden controls, stopped
   // timers).
   long ignorati() const { return ignorati_; }
@@ -86,6 +94,13 @@ class Sessione {
   int Spunta(const std::string& nome, bool si);
   int TimerCmd(const std::string& nome);
   int Mostra(const std::string& cosa);
+  // The commands of the windows around the main one (sessione_finestre.cpp): `chiudi` (the main
+  // window's close box), `avvio` (the program started again, from its opening picture) and
+  // `mostra finestre`.
+  int Chiudi();
+  int Avvio();
+  void MostraFinestre();
+  void NominaFinestre();
 
   ScriptedPlatform platform_;
   Gioco g_;

@@ -155,7 +155,7 @@ std::string NomeDaProporre(Gioco& g) {
   return nome;
 }
 
-void Salva_Click(Gioco& g) {
+bool SalvaGioco(Gioco& g) {
   Form1& f = g.f;
   StatoFile& s = g.file;
   RegistroFlash& r = g.registro;
@@ -176,7 +176,7 @@ void Salva_Click(Gioco& g) {
   if (Trim(percorso).empty()) {
     s.NomeSchema = s.NomeProposto;
     r.InSalvataggio = false;
-    return;
+    return false;
   }
 
   const std::string estensione = ss ? ".ss" : ".sud";
@@ -193,10 +193,15 @@ void Salva_Click(Gioco& g) {
     Messaggio(g,
               {"FILE NON SALVATO", "- non riesco a scrivere il file", "  " + NomeBreve(percorso),
                "- il gioco resta com'era; un file con", "  lo stesso nome non e' stato toccato."});
-    return;
+    return false;
   }
   s.NomeSchema = percorso;
   f.caption = TitoloConFile(percorso);
+  return true;
+}
+
+void Salva_Click(Gioco& g) {
+  SalvaGioco(g);
 }
 
 void mUsaSS_Click(Gioco& g) {

@@ -55,6 +55,9 @@ void Apri_Click(Gioco& g);
 // carries moves), the save dialog offering the game's name, the ".sud" or ".ss" file written.
 // A file that cannot be written leaves the old one, the game and the record as they were.
 void Salva_Click(Gioco& g);
+// The same, telling whether the file was written (false: the dialog was cancelled or the file
+// could not be written).
+bool SalvaGioco(Gioco& g);
 
 // "Salva come File *.ss": its check mark, read by the open and save commands when they run.
 void mUsaSS_Click(Gioco& g);

@@ -116,6 +116,7 @@ void Azzera(Gioco& g) {
   Rinnova(g.verifica);
   Rinnova(g.ricerca);
   Rinnova(g.partita);
+  Rinnova(g.salvataggio);
 
   DisponiGriglia(g);
 

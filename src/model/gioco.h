@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/cifre.h"
+#include "model/finestre.h"
 #include "model/form1.h"
 #include "model/schema.h"
 #include "model/testi_candidati.h"
@@ -284,6 +285,28 @@ struct OpzioniTecniche {
   bool SoloTesti = false;
 };
 
+// The moves of the game as they stood when it was last saved or opened: closing asks about a
+// game whose moves differ from them. Made anew by the reset, with the game.
+struct StatoSalvataggio {
+  // False until the game is saved or opened: every move it holds is unsaved then.
+  bool Registrate = false;
+  // The digit of each cell holding a move (Blu), 0 elsewhere.
+  std::array<char, kCelle> Mosse{};
+  bool operator==(const StatoSalvataggio&) const = default;
+};
+
+// The windows around the main one and where the program stands in its life: the opening
+// picture, the main window, the closing picture, the end. Left alone by the reset.
+struct StatoFinestre {
+  Form0 form0;
+  Form9 form9;
+  Form4 form4;
+  // The main window is shown; false before the opening picture gives way and after closing.
+  bool Form1Visibile = true;
+  // The closing picture's timer ended the program: no window takes events any more.
+  bool Terminato = false;
+};
+
 struct Gioco {
   explicit Gioco(Platform& platform) : platform(platform) {}
   Gioco(const Gioco&) = delete;
@@ -298,6 +321,7 @@ struct Gioco {
   StatoVerifica verifica;
   StatoRicerca ricerca;
   StatoPartita partita;
+  StatoSalvataggio salvataggio;
 
   // Left alone by the reset.
   StatoCreazione creazione;
@@ -307,6 +331,7 @@ struct Gioco {
   Tabelle tabelle;
   Cache cache;
   OpzioniTecniche tecniche;
+  StatoFinestre finestre;
 
   // Set while a verification, a search, a trial step or a creation runs: handlers that start
   // such work check it, so that events let through by the long procedure cannot start another.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -63,6 +64,11 @@ class ScriptedPlatform : public Platform {
   bool setCurrentFolder(const std::string& folder) override;
   int runCommand(const std::string& commandLine) override;
   bool showHelp(const std::string& helpFile) override;
+  std::optional<Immagine> picture(const std::string& name) override;
+  // The picture `picture(name)` gives from now on.
+  void setPicture(const std::string& name, Immagine figura) { pictures_[name] = std::move(figura); }
+  // What runCommand answers from now on (0: the command could not start).
+  void setCommandResult(int task) { commandResult_ = task; }
 
  private:
   std::optional<std::string> nextFile(const std::string& kind, const FileDialog& d);
@@ -82,6 +88,8 @@ class ScriptedPlatform : public Platform {
   std::string folder_;
   bool folderSet_ = false;
   double clockStep_ = 0.0;
+  std::map<std::string, Immagine> pictures_;
+  int commandResult_ = 0;
 };
 
 }  // namespace orv

@@ -5,6 +5,7 @@
 #include "model/celle.h"
 #include "model/vista.h"
 #include "techniques/catalogo.h"
+#include "ui/avvio_chiusura.h"
 #include "verification/verifica.h"
 
 namespace orv {
@@ -25,7 +26,7 @@ void Form_Load(Gioco& g) {
   g.geometria.GrigliaCostruita = false;
   Azzera(g);
   g.platform.repaintNow();
-  g.file.FileGuida = "ORVENTO.hlp";
+  g.file.FileGuida = kPaginaGuida;
 }
 
 void mRicMan_Click(Gioco& g) {

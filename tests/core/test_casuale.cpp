@@ -385,8 +385,9 @@ TEST(SessioneCasuale, DrawsEveryControlOfTheDriversTableAndEveryCommand) {
     nomi.insert(nome);
     nomi.insert(nome.substr(0, nome.find('(')));
   }
-  for (const char* c : {"clic", "premi", "rilascia", "casella", "tasto", "scrivi", "scegli",
-                        "spunta", "risposta", "file", "timer", "mostra", "schema", "corpus"})
+  for (const char* c :
+       {"clic", "premi", "rilascia", "casella", "tasto", "scrivi", "scegli", "spunta", "risposta",
+        "file", "timer", "mostra", "schema", "corpus", "chiudi", "avvio"})
     EXPECT_TRUE(comandi.count(c)) << c;
   std::ostringstream out, err;
   Sessione fresca(out, err, 1);

@@ -90,7 +90,7 @@ TEST(Tabelle, MethodListAndUsageLabels) {
   EXPECT_EQ(g.f.Sugge3a.items()[0], " 1");
   EXPECT_EQ(g.f.Sugge3a.items()[8], " 9");
   EXPECT_EQ(g.file.NomeSchema, " ");
-  EXPECT_EQ(g.file.FileGuida, "ORVENTO.hlp");
+  EXPECT_EQ(g.file.FileGuida, "indice.html");
 }
 
 TEST(Celle, AValueAlwaysHasTheEmptyCandidateText) {
