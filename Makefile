@@ -11,7 +11,7 @@ BENCH_BUILD ?= build-bench
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: all deps build run test sanitize fuzz bench format clean
+.PHONY: all deps build run test sanitize fuzz bench format clean package
 
 all: build
 
@@ -27,6 +27,10 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# A Debian package of the programs, the help, the desktop entry and the icon (CPack), in $(BUILD).
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # The core tests and the golden sessions under address and undefined-behaviour sanitizers.
 sanitize: deps

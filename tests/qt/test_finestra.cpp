@@ -435,7 +435,8 @@ void TestFinestra::whatIsNotBuiltYetSaysSo() {
   const std::vector<Caso> casi = {
       {[&] { p.window().action("mCreaDoc")->trigger(); },
        QStringLiteral("Prepara per la Stampa (file *.doc)") + nota},
-      {[&] { p.window().action("mInfo")->trigger(); }, QStringLiteral("Informazioni") + nota},
+      {[&] { p.window().action("mOpzio")->trigger(); },
+       QStringLiteral("Priorità dei Consigli...") + nota},
       {[&] {
          // The correction of a cell's candidates.
          QTest::mouseClick(p.window().widget("DatIniz"), Qt::LeftButton);
