@@ -51,8 +51,8 @@ constexpr std::string_view kTasti[] = {
 constexpr std::string_view kModificatori[] = {"", "", "", "maiusc", "ctrl", "alt"};
 constexpr std::string_view kAzioniCasella[] = {"premi", "clic", "doppio", "punta"};
 constexpr std::string_view kRisposte[] = {"OK", "Annulla", "Si", "No"};
-constexpr std::string_view kVedute[] = {"lavagna",  "messaggi",   "caselle",
-                                        "finestra", "superficie", "dialoghi"};
+constexpr std::string_view kVedute[] = {"lavagna",    "messaggi", "caselle",  "finestra",
+                                        "superficie", "dialoghi", "finestre", "comandi"};
 // The commands of the game files.
 constexpr std::string_view kComandiFile[] = {"Apri", "mApri", "Salva", "mSalva", "mUsaSS"};
 // How the record keeps an event that reached a behaviour not built yet.

@@ -553,6 +553,10 @@ int Sessione::Mostra(const std::string& cosa) {
     MostraFinestre();
     return kSessioneOk;
   }
+  if (cosa == "comandi") {
+    MostraComandi();
+    return kSessioneOk;
+  }
   if (cosa == "superficie") {
     // What is drawn on the window, one shape a line, in the order it was drawn (twips).
     for (const Disegno& d : g_.f.surface.drawings()) {

@@ -100,6 +100,8 @@ class Sessione {
   int Chiudi();
   int Avvio();
   void MostraFinestre();
+  // The help pages asked for and the command lines run since the last `mostra comandi`.
+  void MostraComandi();
   void NominaFinestre();
 
   ScriptedPlatform platform_;
@@ -112,6 +114,7 @@ class Sessione {
   long ignorati_ = 0;
   // File dialogs already shown by `mostra dialoghi`.
   std::size_t dialoghiMostrati_ = 0;
+  std::size_t comandiMostrati_ = 0;
   std::string cartellaCorpus_;
 };
 

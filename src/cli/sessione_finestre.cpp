@@ -85,4 +85,10 @@ void Sessione::MostraFinestre() {
   out_ << "programma " << (w.Terminato ? "terminato" : "in corso") << "\n";
 }
 
+void Sessione::MostraComandi() {
+  const std::vector<std::string>& v = platform_.commands();
+  for (; comandiMostrati_ < v.size(); ++comandiMostrati_)
+    out_ << "> " << v[comandiMostrati_] << "\n";
+}
+
 }  // namespace orv

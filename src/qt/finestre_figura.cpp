@@ -46,6 +46,8 @@ QRegion RegionOf(const Sagoma& s) {
 PictureWindow::PictureWindow(Gioco& g, FinestraFigura& w, std::function<void()> sync)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), g_(g), w_(w), sync_(std::move(sync)) {
   setObjectName(QString::fromStdString(w.nome));
+  // What a task bar or a window list shows of a window without a frame.
+  setWindowTitle(QStringLiteral("Orvento"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   timer_.setSingleShot(false);
   connect(&timer_, &QTimer::timeout, this, [this] {
