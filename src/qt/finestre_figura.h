@@ -70,6 +70,8 @@ class ShellWindows : public QObject {
   ~ShellWindows() override;
   // Shows and hides the windows as the core says, and ends the program once it has ended.
   void sync();
+  // What ends the program from now on.
+  void setEnd(std::function<void()> end) { end_ = std::move(end); }
   PictureWindow& opening() { return *opening_; }
   PictureWindow& closing() { return *closing_; }
   AboutBox& about() { return *about_; }
