@@ -83,6 +83,10 @@ void PictureWindow::paintEvent(QPaintEvent*) {
   if (!picture_.isNull()) p.drawImage(0, 0, picture_);
 }
 
+void PictureWindow::closeEvent(QCloseEvent* e) {
+  e->ignore();
+}
+
 void PictureWindow::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::LeftButton) return;
   if (const MouseHandler h = w_.Picture1.onMouseDown)

@@ -33,6 +33,8 @@ class PictureWindow : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  // A picture window goes on its timer alone: a close asked by the desktop is refused.
+  void closeEvent(QCloseEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
