@@ -7,7 +7,6 @@
 
 #include "cli/corpus.h"
 #include "cli/sessione.h"
-#include "cli/sessione_finestre.h"
 #include "creation/crea.h"
 #include "files/apri_salva.h"
 #include "files/ss.h"
