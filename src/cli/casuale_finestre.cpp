@@ -56,6 +56,10 @@ SessioneCasuale::Evento SessioneCasuale::SuFinestre() {
   // (queued by the events before) comes up.
   if (Caso(MosseNonSalvate(g) ? 40 : 150) == 0) return {"chiudi", nullptr, false};
   if (Caso(400) == 0) return {"avvio", nullptr, false};
+  // A picture all white gives an empty shape; the window still goes on its timer.
+  if (Caso(3000) == 0)
+    return {std::string("figura ") + (Caso(2) ? "apertura" : "chiusura") + " bianca", nullptr,
+            false};
   return {};
 }
 

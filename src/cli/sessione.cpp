@@ -304,6 +304,7 @@ int Sessione::Comando(const std::string& riga) {
   }
   if (cmd == "chiudi") return w.size() == 1 ? Chiudi() : Errore("uso: chiudi");
   if (cmd == "avvio") return w.size() == 1 ? Avvio() : Errore("uso: avvio");
+  if (cmd == "figura") return Figura(w);
   if (cmd == "timer") return w.size() == 2 ? TimerCmd(w[1]) : Errore("uso: timer NOME");
   if (cmd == "mostra") return w.size() == 2 ? Mostra(w[1]) : Errore("uso: mostra COSA");
   return Errore("comando sconosciuto");

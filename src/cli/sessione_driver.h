@@ -99,6 +99,9 @@ class Sessione {
   // `mostra finestre`.
   int Chiudi();
   int Avvio();
+  // `figura apertura|chiusura bianca`: from now on that picture is all white, of its window's
+  // size (the batch tool has no pictures of its own).
+  int Figura(const std::vector<std::string>& w);
   void MostraFinestre();
   // The help pages asked for and the command lines run since the last `mostra comandi`.
   void MostraComandi();

@@ -68,6 +68,21 @@ int Sessione::Avvio() {
   return kSessioneOk;
 }
 
+int Sessione::Figura(const std::vector<std::string>& w) {
+  if (w.size() != 3 || w[2] != "bianca") return Errore("uso: figura apertura|chiusura bianca");
+  const FinestraFigura* f = nullptr;
+  for (const FinestraFigura* x : {static_cast<const FinestraFigura*>(&g_.finestre.form0),
+                                  static_cast<const FinestraFigura*>(&g_.finestre.form9)})
+    if (x->Picture1.picture() == w[1]) f = x;
+  if (!f) return Errore("figura sconosciuta");
+  Immagine bianca;
+  bianca.larghezza = f->width / 15;
+  bianca.altezza = f->height / 15;
+  bianca.pixel.assign(static_cast<std::size_t>(bianca.larghezza) * bianca.altezza, kTrasparente);
+  platform_.setPicture(w[1], std::move(bianca));
+  return kSessioneOk;
+}
+
 void Sessione::MostraFinestre() {
   const StatoFinestre& w = g_.finestre;
   auto si = [](bool b) { return b ? "si" : "no"; };
