@@ -3,14 +3,19 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
+#include "cli/corpus.h"
 #include "cli/sessione.h"
 #include "creation/crea.h"
+#include "files/apri_salva.h"
+#include "files/ss.h"
 #include "model/azzera.h"
 #include "model/candidati.h"
 #include "techniques/catalogo.h"
 #include "toolkit/scripted_platform.h"
+#include "ui/avvio_chiusura.h"
 #include "verification/verifica.h"
 
 namespace orv {
@@ -47,7 +52,10 @@ constexpr std::string_view kTasti[] = {
 constexpr std::string_view kModificatori[] = {"", "", "", "maiusc", "ctrl", "alt"};
 constexpr std::string_view kAzioniCasella[] = {"premi", "clic", "doppio", "punta"};
 constexpr std::string_view kRisposte[] = {"OK", "Annulla", "Si", "No"};
-constexpr std::string_view kVedute[] = {"lavagna", "messaggi", "caselle", "finestra", "superficie"};
+constexpr std::string_view kVedute[] = {"lavagna",    "messaggi", "caselle",  "finestra",
+                                        "superficie", "dialoghi", "finestre", "comandi"};
+// The commands of the game files.
+constexpr std::string_view kComandiFile[] = {"Apri", "mApri", "Salva", "mSalva", "mUsaSS"};
 // How the record keeps an event that reached a behaviour not built yet.
 constexpr std::string_view kNonDisponibile = "# non ancora disponibile: ";
 // What `scrivi` types: digits most, the space bar ('.'), letters.
@@ -58,6 +66,14 @@ int CelleConValore(const Gioco& g) {
   int n = 0;
   for (int c = 0; c < kCelle; ++c) n += g.griglia.Cifra[c] != 0;
   return n;
+}
+
+// The file dialog titled `titolo` that the event showed, if it showed one.
+const FileDialog* DialogoDellEvento(Gioco& g, const DopoEvento& e, std::string_view titolo) {
+  auto* p = dynamic_cast<ScriptedPlatform*>(&g.platform);
+  if (!e.prima || !p || p->fileDialogDetails().size() == e.prima->dialoghi) return nullptr;
+  const FileDialog& d = p->fileDialogDetails().back();
+  return d.title == titolo ? &d : nullptr;
 }
 
 // Riempite moves with every value placed or taken away: by the reset, by the schema put on the
@@ -88,7 +104,11 @@ std::string ControllaFatti(Gioco& g, const DopoEvento&) {
 // candidates: the contradiction the error check reports, so only while its report stands, until
 // the candidates are computed again or restored (a view mode gives the panel back after the
 // report, and the light may change while the contradiction stays on the grid).
+//
+// A game opened from a file that carried candidates holds the file's texts as they were written,
+// in whatever form: only their framing blanks are the program's.
 std::string ControllaCandidati(Gioco& g, const DopoEvento&) {
+  const bool dalFile = g.registro.RigheLette >= 18;
   for (int c = 0; c < kCelle; ++c) {
     const std::string& t = g.griglia.Can[c];
     const std::string motivo = [&]() -> std::string {
@@ -97,6 +117,7 @@ std::string ControllaCandidati(Gioco& g, const DopoEvento&) {
       if (t.size() < 2 || t.front() != ' ' || t.back() != ' ') return "manca uno spazio";
       if (t.size() == 2)
         return g.partita.ErroreInGriglia ? "" : "nessun candidato senza errore segnalato";
+      if (dalFile) return "";
       char prima = '0';
       for (std::size_t i = 1; i + 1 < t.size(); ++i) {
         if (t[i] < '1' || t[i] > '9') return "carattere non ammesso";
@@ -199,8 +220,13 @@ std::string ControllaCreato(Gioco& g, const DopoEvento&) {
   if (!g.partita.SchemaCreato) return {};
   const StatoCreazione& cr = g.creazione;
   if (cr.NumModello < 1 || cr.NumModello > 6) return "schema creato senza modello";
-  if (g.f.caption != std::string(kTitoloFinestra) + " - " + cr.NomeSchema)
-    return "il titolo non porta il nome dello schema creato " + cr.NomeSchema;
+  // Its name, or once saved the file's; a save cancelled or refused leaves the caption as it
+  // was and the name proposed.
+  const std::string& nome = g.file.NomeSchema;
+  if (g.f.caption != std::string(kTitoloFinestra) + " - " + nome &&
+      g.f.caption != std::string(kTitoloFinestra) + " - Sudoku file=" + nome &&
+      nome != g.file.NomeProposto)
+    return "il titolo non porta il nome dello schema creato " + g.file.NomeSchema;
   const auto& soluzione = cr.Modelli[cr.NumModello];
   auto data = [&g](int c) { return g.HaValore(c) && g.griglia.Orig[c] == Origine::Nera; };
   for (int c = 0; c < kCelle; ++c) {
@@ -276,7 +302,7 @@ std::string ControllaContatore(Gioco& g, const DopoEvento&) {
 // since records the moves among the givens, and the Flash holds them as they were then).
 std::string ControllaDati(Gioco& g, const DopoEvento& e) {
   if (!e.prima || !e.prima->inGioco || !g.partita.InGioco ||
-      e.prima->numSchemi != g.creazione.NumSchemi)
+      e.prima->numSchemi != g.creazione.NumSchemi || DialogoDellEvento(g, e, kTitoloApri))
     return {};
   if (g.f.ListCons.revision() != e.prima->lavagna)
     for (const std::string& riga : g.f.ListCons.items())
@@ -286,6 +312,44 @@ std::string ControllaDati(Gioco& g, const DopoEvento& e) {
     if (g.griglia.Cifra[c] != e.prima->cifre[c] || g.griglia.Orig[c] != Origine::Nera)
       return "il dato di " + NomeCasella(c) + " e' cambiato";
   }
+  return {};
+}
+
+// A file that is opened is read whole and checked before anything of it reaches the game: a
+// cancelled open dialog, or a file refused, leaves the window as the reset left it (with the
+// reason on the blackboard), and the name blank.
+std::string ControllaApri(Gioco& g, const DopoEvento& e) {
+  if (!DialogoDellEvento(g, e, kTitoloApri) || !Trim(g.file.NomeSchema).empty()) return {};
+  const std::vector<std::string>& l = g.f.ListCons.items();
+  if (l.empty() || (l[0] != "FILE NON APERTO" && l[0] != "- Clic su 'Dati Iniziali' per costruire"))
+    return "apertura annullata o rifiutata, lavagna \"" + (l.empty() ? "" : l[0]) + "\"";
+  if (CelleConValore(g) != 0 || g.partita.InGioco || !g.f.DatIniz.enabled() ||
+      g.f.Gioca.enabled() || g.registro.RigheUsate != 0 || g.f.caption != kTitoloFinestra)
+    return "apertura annullata o rifiutata, la finestra non e' come dopo Azzera";
+  return {};
+}
+
+// A save that wrote its file wrote the record as it stands, whole; one that could not write it
+// left the grid as it was.
+std::string ControllaSalva(Gioco& g, const DopoEvento& e) {
+  if (!DialogoDellEvento(g, e, kTitoloSalva)) return {};
+  const std::string& nome = g.file.NomeSchema;
+  const std::vector<std::string>& l = g.f.ListCons.items();
+  if (!l.empty() && l[0] == "FILE NON SALVATO") {
+    if (g.griglia.Cifra != e.prima->cifre || g.griglia.Orig != e.prima->orig)
+      return "salvataggio fallito, griglia cambiata";
+    return {};
+  }
+  if (g.f.caption != std::string(kTitoloFinestra) + " - Sudoku file=" + nome) return {};
+  std::ifstream f(nome, std::ios::binary);
+  const std::string scritto{std::istreambuf_iterator<char>(f), {}};
+  const RegistroFlash& r = g.registro;
+  const std::string atteso = FileSS(nome)
+                                 ? TestoSS(r.RigheDati)
+                                 : TestoSud(std::span<const std::string>(
+                                       r.RigheDati.data(), static_cast<std::size_t>(r.RigheUsate)));
+  if (scritto != atteso)
+    return nome + " non contiene il record di " + std::to_string(r.RigheUsate) + " righe";
   return {};
 }
 
@@ -378,6 +442,11 @@ std::string ControllaPriorita(Gioco& g, const DopoEvento&) {
 }
 
 constexpr Invariante kInvarianti[] = {
+    {"finestre", ControllaFinestre, "mostra finestre"},
+    {"chiusura", ControllaChiusura, "mostra finestre\nmostra messaggi\nmostra lavagna"},
+    {"guida completa", ControllaGuida, "mostra messaggi"},
+    {"apertura", ControllaApri, "mostra lavagna\nmostra finestra\nmostra caselle"},
+    {"salvataggio", ControllaSalva, "mostra lavagna\nmostra finestra"},
     {"Riempite", ControllaRiempite, "mostra Fatti\nmostra caselle"},
     {"Fatti", ControllaFatti, "mostra Fatti\nmostra caselle"},
     {"candidati", ControllaCandidati, "mostra caselle\nmostra lavagna"},
@@ -438,6 +507,8 @@ Istantanea Istantanea::Di(Gioco& g, bool completa) {
     s.beep = p->beeps();
   }
   s.occupato = g.Occupato;
+  s.form1Visibile = g.finestre.Form1Visibile;
+  s.nonSalvate = MosseNonSalvate(g);
   if (completa)
     s.modello = Modello{g.griglia,  g.registro,         g.verifica,  g.ricerca, g.partita,
                         g.consigli, g.tabelle.Priorita, g.creazione, g.vista,   g.file};
@@ -481,24 +552,6 @@ std::string Istantanea::Differenza(const Istantanea& d) const {
   return {};
 }
 
-namespace {
-
-// A new empty folder under the system's temporary one.
-std::string CartellaTemporanea(std::uint64_t seme) {
-  std::error_code ec;
-  const std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-  std::mt19937_64 nomi(seme ^ static_cast<std::uint64_t>(
-                                  std::chrono::steady_clock::now().time_since_epoch().count()));
-  for (int tentativo = 0; tentativo < 100; ++tentativo) {
-    const std::filesystem::path p =
-        base / ("orvento-casuale-" + std::to_string(nomi() % 1000000007));
-    if (std::filesystem::create_directory(p, ec)) return p.string();
-  }
-  return {};
-}
-
-}  // namespace
-
 SessioneCasuale::SessioneCasuale(std::uint64_t seme)
     // The draws of the events and those of the program's own random source come from the same
     // seed, but not from the same stream.
@@ -521,8 +574,8 @@ int SessioneCasuale::Caso(int n) {
 // The window as the reset leaves it: a new schema can go on it.
 bool SessioneCasuale::FinestraAzzerata() {
   Gioco& g = sessione_.gioco();
-  return g.f.DatIniz.enabled() && !g.partita.DatiIniziati && !g.partita.InGioco &&
-         CelleConValore(g) == 0;
+  return sessione_.FinestraPrincipale() && g.f.DatIniz.enabled() && !g.partita.DatiIniziati &&
+         !g.partita.InGioco && CelleConValore(g) == 0;
 }
 
 std::vector<Control*> SessioneCasuale::Controlli(const std::function<bool(Control&)>& scelta) {
@@ -565,10 +618,13 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
   Gioco& g = sessione_.gioco();
   // The run starts from a schema, and after a reset it puts another one soon: an empty window
   // takes few events that do anything.
-  if (eventi_ == 0 || (FinestraAzzerata() && Caso(4) == 0))
+  // The game files come first, so that a replay makes them too.
+  if (eventi_ == 0) return {"corpus", nullptr, false};
+  if (eventi_ == 1 || (FinestraAzzerata() && Caso(4) == 0))
     return {"schema " + std::string(Uno<std::string_view>(kSchemi)), nullptr, false};
   // A button held down is let go before anything else happens: the pointer is its own until then.
   if (premuto_) return {"rilascia " + premuto_->pulsante->fullName(), premuto_->pulsante, false};
+  if (Evento f = SuFinestre(); !f.riga.empty()) return f;
   // The hold-down displays wait for a game, the advanced functions, "Solo se" and a digit: drawn
   // among every control they would hardly ever be pressed once they can be.
   if (Caso(25) == 0) {
@@ -591,6 +647,11 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
       return {"clic Applica", &g.f.Applica, false};
     Control* c = sessione_.nomi().trova(std::string(Uno<std::string_view>(kConsigli)));
     return {"premi " + c->fullName(), c, false};
+  }
+  // The file commands, among every control, would come up a few times in a run.
+  if (Caso(40) == 0) {
+    Control* c = sessione_.nomi().trova(std::string(Uno<std::string_view>(kComandiFile)));
+    return {"clic " + c->fullName(), c, false};
   }
   const int r = Caso(1000);
   if (r < 260) return SuControllo("clic");
@@ -638,7 +699,8 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
     return {"spunta " + c->fullName() + (Caso(2) ? " 1" : " 0"), c, false};
   }
   if (r < 860) return {"risposta " + std::string(Uno<std::string_view>(kRisposte)), nullptr, false};
-  if (r < 880) return {"file -", nullptr, false};
+  if (r < 866) return {"file -", nullptr, false};
+  if (r < 880) return {"file " + std::string(Uno<std::string_view>(NomiCorpus())), nullptr, false};
   if (r < 960) {
     std::vector<Control*> v = Controlli(Kind::Timer);
     if (v.empty()) return SuControllo("clic");
@@ -674,10 +736,13 @@ bool SessioneCasuale::Esegui(const Evento& e) {
   Gioco& g = sessione_.gioco();
   DopoEvento d;
   if (e.bersaglio)
-    d.irraggiungibile = e.timer ? !e.bersaglio->enabled() : !sessione_.Raggiungibile(*e.bersaglio);
+    d.irraggiungibile = e.timer ? !e.bersaglio->enabled() || sessione_.Terminato()
+                                : !sessione_.Raggiungibile(*e.bersaglio);
+  else if (PerFinestraPrincipale(e.riga))
+    d.irraggiungibile = !sessione_.FinestraPrincipale();
   // While a modal dialog is open the keys are its own: the main window takes none.
   if (g.f3.aperto && ((e.riga.starts_with("tasto ") && !e.riga.starts_with("tasto ESC")) ||
-                      e.riga.starts_with("scrivi ")))
+                      e.riga.starts_with("scrivi ") || e.riga == "chiudi"))
     d.irraggiungibile = true;
   // The hint's move is played only where "Applica" or its menu item can take the event.
   const bool applicabile =

@@ -49,6 +49,10 @@ struct Istantanea {
   std::size_t comandi = 0;
   int beep = 0;
   bool occupato = false;
+  // The main window was shown, and its game held moves not saved since it was last saved or
+  // opened.
+  bool form1Visibile = true;
+  bool nonSalvate = false;
 
   // The whole model: its parts (the creation and file parts have no comparison of their own,
   // and only their flags and names are kept).
@@ -99,6 +103,12 @@ struct Invariante {
   // The commands that show, at the end of a replay, what the check reads.
   std::string_view mostra;
 };
+
+// The checks of the windows around the main one (casuale_finestre.cpp): the program's states,
+// the question on closing, the fallback of "Guida Completa".
+std::string ControllaFinestre(Gioco& g, const DopoEvento& e);
+std::string ControllaChiusura(Gioco& g, const DopoEvento& e);
+std::string ControllaGuida(Gioco& g, const DopoEvento& e);
 
 // The checks, in the order they run: an issue that adds a behaviour adds its checks here.
 std::span<const Invariante> Invarianti();
@@ -159,6 +169,12 @@ class SessioneCasuale {
   std::vector<Control*> Controlli(const std::function<bool(Control&)>& scelta);
   std::vector<Control*> Controlli(Kind tipo);
   Control* Bersaglio();
+  // The events of the windows around the main one (casuale_finestre.cpp): the close box, the
+  // program started again once it has ended, the picture windows' timers while they wait; an
+  // empty line when none is drawn this time.
+  Evento SuFinestre();
+  // Keys, typing and a schema go to the main window, and only while it is shown.
+  static bool PerFinestraPrincipale(const std::string& riga);
   Evento SuControllo(const std::string& comando);
   // The hold-down button the event presses, nullptr for any other event.
   Control* TenutoPremuto(const Evento& e);

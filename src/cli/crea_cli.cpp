@@ -85,7 +85,7 @@ int ComandoCrea(const std::vector<std::string>& args, std::ostream& out, std::os
       Azzera(g);
       mCrea_click(g);
     } while (g.verifica.ValutazioneTesto == " Facile");
-    const std::filesystem::path file = NuovoFile(cartella, g.creazione.NomeSchema);
+    const std::filesystem::path file = NuovoFile(cartella, g.file.NomeSchema);
     std::ofstream f(file, std::ios::binary);
     for (int r = 0; r < 9; ++r) f << '"' << RigaValori(g, r) << "\"\r\n";
     f.close();

@@ -9,7 +9,9 @@
 #include <sstream>
 #include <vector>
 
+#include "cli/corpus.h"
 #include "cli/sessione_driver.h"
+#include "cli/sessione_finestre.h"
 #include "model/gioco.h"
 #include "toolkit/scripted_platform.h"
 #include "ui/finestra.h"
@@ -161,6 +163,12 @@ Sessione::Sessione(std::ostream& out, std::ostream& err, std::uint64_t seme)
     : platform_(seme), g_(platform_), nomi_(g_), out_(out), err_(err) {
   CollegaEventi(g_);
   Form_Load(g_);
+  NominaFinestre();
+}
+
+Sessione::~Sessione() {
+  std::error_code ec;
+  if (!cartellaCorpus_.empty()) std::filesystem::remove_all(cartellaCorpus_, ec);
 }
 
 int Sessione::Esegui(std::istream& in) {
@@ -197,6 +205,7 @@ void Sessione::Ignorato(const std::string& perche) {
 }
 
 bool Sessione::Raggiungibile(Control& c) {
+  if (!FinestraAttiva(g_, c)) return false;
   if (g_.f3.aperto) {
     const std::vector<Control*> dialogo = g_.f3.controlli();
     if (std::find(dialogo.begin(), dialogo.end(), &c) == dialogo.end()) return false;
@@ -230,6 +239,10 @@ int Sessione::Comando(const std::string& riga) {
   if (cmd == "scrivi") {
     std::vector<std::string> v = Parole(riga, 2);
     if (v.size() != 2) return Errore("uso: scrivi TESTO");
+    if (!FinestraPrincipale()) {
+      Ignorato("finestra principale nascosta");
+      return kSessioneOk;
+    }
     if (g_.f3.aperto) {
       Ignorato("finestra di dialogo aperta");
       return kSessioneOk;
@@ -279,12 +292,30 @@ int Sessione::Comando(const std::string& riga) {
     }
     return kSessioneOk;
   }
+  if (cmd == "corpus") {
+    // The game files of the random sessions in a new folder of their own, which becomes the
+    // current one; it goes when the session ends.
+    if (w.size() != 1) return Errore("uso: corpus");
+    if (!cartellaCorpus_.empty()) return Errore("corpus gia' scritto");
+    cartellaCorpus_ = CartellaTemporanea(numero_);
+    if (cartellaCorpus_.empty() || !ScriviCorpus(cartellaCorpus_) ||
+        !platform_.setCurrentFolder(cartellaCorpus_))
+      return Errore("impossibile scrivere i file del corpus");
+    return kSessioneOk;
+  }
   if (cmd == "schema") {
     // Stands for "Dati Iniziali" followed by the givens typed one by one.
     if (w.size() != 2) return Errore("uso: schema RIGA (81 caratteri, '.' o '0' per vuota)");
+    if (!FinestraPrincipale()) {
+      Ignorato("finestra principale nascosta");
+      return kSessioneOk;
+    }
     if (!ScriviSchema(g_, w[1])) return Errore("schema non valido: 81 caratteri 1-9, '.' o '0'");
     return kSessioneOk;
   }
+  if (cmd == "chiudi") return w.size() == 1 ? Chiudi() : Errore("uso: chiudi");
+  if (cmd == "avvio") return w.size() == 1 ? Avvio() : Errore("uso: avvio");
+  if (cmd == "figura") return Figura(w);
   if (cmd == "timer") return w.size() == 2 ? TimerCmd(w[1]) : Errore("uso: timer NOME");
   if (cmd == "mostra") return w.size() == 2 ? Mostra(w[1]) : Errore("uso: mostra COSA");
   return Errore("comando sconosciuto");
@@ -430,6 +461,10 @@ int Sessione::Casella(const std::vector<std::string>& w) {
 
 int Sessione::Premi(const Tasto& k, int shift) {
   Form1& f = g_.f;
+  if (!FinestraPrincipale()) {
+    Ignorato("finestra principale nascosta");
+    return kSessioneOk;
+  }
   // A modal dialog has the keys while it is open: ESC closes it as its "OK" does, the others
   // do nothing.
   if (g_.f3.aperto) {
@@ -516,7 +551,7 @@ int Sessione::TimerCmd(const std::string& nome) {
   if (!c) return Errore("controllo sconosciuto");
   if (c->kind() != Kind::Timer) return Errore("non e' un timer");
   auto* t = static_cast<Timer*>(c);
-  if (!t->enabled()) {
+  if (!t->enabled() || Terminato()) {
     Ignorato("timer fermo");
     return kSessioneOk;
   }
@@ -544,6 +579,18 @@ int Sessione::Mostra(const std::string& cosa) {
     }
     return kSessioneOk;
   }
+  if (cosa == "dialoghi") {
+    // The file dialogs shown since the last `mostra dialoghi`; the folder they start in is the
+    // machine's, so only its last component is shown.
+    const std::vector<FileDialog>& v = platform_.fileDialogDetails();
+    for (; dialoghiMostrati_ < v.size(); ++dialoghiMostrati_) {
+      const FileDialog& d = v[dialoghiMostrati_];
+      out_ << "[" << d.title << "] filtro=" << Virgolette(d.filter)
+           << " cartella=" << Virgolette(std::filesystem::path(d.initialFolder).filename().string())
+           << " nome=" << Virgolette(d.fileName) << "\n";
+    }
+    return kSessioneOk;
+  }
   if (cosa == "caselle") {
     for (int i = 0; i < kCelle; ++i) out_ << DescriviCasella(g_, i) << "\n";
     return kSessioneOk;
@@ -556,6 +603,14 @@ int Sessione::Mostra(const std::string& cosa) {
     out_ << "Form3 " << Virgolette(g_.f3.caption) << " aperta=" << SiNo(g_.f3.aperto) << "\n";
     for (int i = 0; i < g_.f3.Prio.count(); ++i)
       out_ << (i == g_.f3.Prio.listIndex() ? "> " : "  ") << Virgolette(g_.f3.Prio.item(i)) << "\n";
+    return kSessioneOk;
+  }
+  if (cosa == "finestre") {
+    MostraFinestre();
+    return kSessioneOk;
+  }
+  if (cosa == "comandi") {
+    MostraComandi();
     return kSessioneOk;
   }
   if (cosa == "superficie") {

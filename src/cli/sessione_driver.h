@@ -24,6 +24,9 @@ class NomiControlli {
  public:
   explicit NomiControlli(Gioco& g);
 
+  // A control of another window, by its full name ("Form0.Timer10").
+  void aggiungi(Control& c);
+
   // "Gioca", "mRicMan", "caN(3)"; nullptr when there is no such control.
   Control* trova(const std::string& nome) const;
 
@@ -43,6 +46,10 @@ class NomiControlli {
 class Sessione {
  public:
   Sessione(std::ostream& out, std::ostream& err, std::uint64_t seme);
+  // The folder the command `corpus` made goes with the session.
+  ~Sessione();
+  Sessione(const Sessione&) = delete;
+  Sessione& operator=(const Sessione&) = delete;
 
   // Every line of `in`; stops at the first that does not end with kSessioneOk.
   int Esegui(std::istream& in);
@@ -53,13 +60,20 @@ class Sessione {
   ScriptedPlatform& platform() { return platform_; }
   const NomiControlli& nomi() const { return nomi_; }
 
-  // A control reaches events only when it and every container above it are visible and
-  // enabled; a menu item only when it and its parent menus are enabled. While a modal dialog is
-  // open, only its own controls reach events.
+  // A control reaches events only when its window is shown, and it and every container above it
+  // are visible and enabled; a menu item only when it and its parent menus are enabled. While a
+  // modal dialog is open, only its own controls reach events.
   bool Raggiungibile(Control& c);
+  // The main window is shown and takes keys (not before the opening picture has gone, nor after
+  // closing).
+  bool FinestraPrincipale() const;
+  // The closing picture has ended the program: nothing takes events until `avvio`.
+  bool Terminato() const;
   // How many events the driver has ignored so far (on disabled or hidden controls, stopped
   // timers).
   long ignorati() const { return ignorati_; }
+  // The folder of the game files written by `corpus`, empty before it.
+  const std::string& cartellaCorpus() const { return cartellaCorpus_; }
 
  private:
   int Errore(const std::string& m);
@@ -84,6 +98,18 @@ class Sessione {
   int Spunta(const std::string& nome, bool si);
   int TimerCmd(const std::string& nome);
   int Mostra(const std::string& cosa);
+  // The commands of the windows around the main one (sessione_finestre.cpp): `chiudi` (the main
+  // window's close box), `avvio` (the program started again, from its opening picture) and
+  // `mostra finestre`.
+  int Chiudi();
+  int Avvio();
+  // `figura apertura|chiusura bianca`: from now on that picture is all white, of its window's
+  // size (the batch tool has no pictures of its own).
+  int Figura(const std::vector<std::string>& w);
+  void MostraFinestre();
+  // The help pages asked for and the command lines run since the last `mostra comandi`.
+  void MostraComandi();
+  void NominaFinestre();
 
   ScriptedPlatform platform_;
   Gioco g_;
@@ -93,6 +119,10 @@ class Sessione {
   int numero_ = 0;
   std::string testo_;
   long ignorati_ = 0;
+  // File dialogs already shown by `mostra dialoghi`.
+  std::size_t dialoghiMostrati_ = 0;
+  std::size_t comandiMostrati_ = 0;
+  std::string cartellaCorpus_;
 };
 
 }  // namespace orv

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
@@ -18,6 +19,7 @@
 #include <thread>
 
 #include "cli/cli.h"
+#include "files/apri_salva.h"
 #include "model/celle.h"
 #include "model/gioco.h"
 #include "toolkit/scripted_platform.h"
@@ -29,7 +31,9 @@ namespace orv {
 namespace {
 
 const char* const kUsoVerifica =
-    "uso: orvento-cli verifica [--csv] [--mosse] [--soluzione] [--thread N] FILE...\n";
+    "uso: orvento-cli verifica [--csv] [--mosse] [--soluzione] [--thread N] FILE...\n"
+    "     (un FILE .sud o .ss e' un gioco salvato; ogni altro, uno schema di 81 caratteri a "
+    "riga)\n";
 
 // More workers than this would each hold a window for little gain.
 constexpr int kMaxThread = 16;
@@ -96,14 +100,40 @@ struct Banco {
   }
 };
 
-// Verifies one puzzle and prints it; true when it verified.
-bool VerificaSchema(Banco& banco, const std::string& riga, const Opzioni& o, std::ostream& out) {
+// A game file, read as a whole: ".sud" or ".ss" at the end of its name, in any case.
+bool FileDiGioco(const std::string& nome) {
+  std::string fine = nome.size() >= 4 ? nome.substr(nome.size() - 4) : nome;
+  for (char& c : fine) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return fine == ".sud" || FileSS(nome);
+}
+
+// The grid rows of a game file as one line: the value of each cell or ".".
+std::string RigaDelGioco(const GiocoLetto& l) {
+  std::string riga;
+  for (int r = 0; r < 9; ++r) {
+    std::string s = r < l.n ? l.righe[r].substr(0, 9) : "";
+    s.resize(9, ' ');
+    for (char c : s) riga += c == ' ' ? '.' : c;
+  }
+  return riga;
+}
+
+// Verifies one puzzle and prints it; true when it verified. A game file is opened as "Apri"
+// opens it: its record restored, then verified.
+bool VerificaSchema(Banco& banco, const std::string& riga, const GiocoLetto* gioco,
+                    const std::string& nome, const Opzioni& o, std::ostream& out) {
   PiattaformaBatch& piattaforma = banco.piattaforma;
   std::unique_ptr<Gioco>& g = banco.g;
   if (banco.usato) Azzera(*g);
   banco.usato = true;
-  ScriviSchema(*g, riga);
-  const EsitoVerifica esito = Gioca_Click(*g);
+  EsitoVerifica esito;
+  if (gioco) {
+    g->file.NomeSchema = nome;
+    esito = CaricaGioco(*g, *gioco);
+  } else {
+    ScriviSchema(*g, riga);
+    esito = Gioca_Click(*g);
+  }
   const bool riuscita = esito.tipo == EsitoVerifica::Tipo::Riuscita;
 
   if (o.csv) {
@@ -138,6 +168,8 @@ struct Voce {
   std::string nome;
   int numero = 0;
   std::string riga;
+  // A game file: its record, read whole.
+  std::shared_ptr<const GiocoLetto> gioco;
   std::string motivo;
   // A message for standard error that is no line of a file (a file that cannot be read).
   std::string avviso;
@@ -200,7 +232,7 @@ class Flusso {
 
   void Verifica(Banco& banco, Voce& v) {
     std::ostringstream uscita;
-    v.riuscita = VerificaSchema(banco, v.riga, o_, uscita);
+    v.riuscita = VerificaSchema(banco, v.riga, v.gioco.get(), v.nome, o_, uscita);
     v.uscita = std::move(uscita).str();
   }
 
@@ -361,6 +393,25 @@ int ComandoVerifica(const std::vector<std::string>& args, std::ostream& out, std
   bool illeggibile = false;
   Flusso flusso(o.thread, o, out, err);
   for (const std::string& nome : o.file) {
+    if (FileDiGioco(nome)) {
+      // One game, read by the readers of "Apri"; a file they refuse is told as they tell it.
+      auto letto = std::make_shared<GiocoLetto>(LeggiGioco(nome));
+      Voce v;
+      v.nome = nome;
+      v.numero = 1;
+      if (!letto->errore.empty()) {
+        v.avviso = "orvento-cli: " + nome + ":";
+        for (std::size_t i = 1; i + 1 < letto->errore.size(); ++i)
+          v.avviso += " " + std::string(Trim(letto->errore[i].substr(1)));
+        v.avviso += "\n";
+        illeggibile = true;
+      } else {
+        v.riga = RigaDelGioco(*letto);
+        v.gioco = std::move(letto);
+      }
+      flusso.Aggiungi(std::move(v));
+      continue;
+    }
     std::ifstream file;
     std::istream* in = &std::cin;
     if (nome != "-") {

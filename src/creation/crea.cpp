@@ -141,8 +141,8 @@ void DatIniz_Click(Gioco& g) {
   if (!g.creazione.InCreazione && !g.registro.Ricaricato) {
     StatoCreazione& cr = g.creazione;
     ++cr.NumSchemi;
-    cr.NomeSchema = "Nuovo" + std::to_string(cr.NumSchemi);
-    f.caption = std::string(kTitoloFinestra) + " - " + cr.NomeSchema;
+    g.file.NomeSchema = "Nuovo" + std::to_string(cr.NumSchemi);
+    f.caption = std::string(kTitoloFinestra) + " - " + g.file.NomeSchema;
   }
 }
 
@@ -196,9 +196,9 @@ void mCrea_click(Gioco& g) {
 
   g.registro.Ricaricato = false;
   ++cr.NumSchemi;
-  cr.NomeSchema =
+  g.file.NomeSchema =
       NomeCreato(g.verifica.ValutazioneTesto, cr.NumSchemi, cr.NumModello, cr.Simmetria);
-  g.f.caption = std::string(kTitoloFinestra) + " - " + cr.NomeSchema;
+  g.f.caption = std::string(kTitoloFinestra) + " - " + g.file.NomeSchema;
   cr.InCreazione = false;
   g.partita.SchemaCreato = true;
   Gioca_Click(g);

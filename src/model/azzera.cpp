@@ -117,6 +117,7 @@ void Azzera(Gioco& g) {
   Rinnova(g.ricerca);
   Rinnova(g.partita);
   Rinnova(g.consigli);
+  Rinnova(g.salvataggio);
 
   DisponiGriglia(g);
 

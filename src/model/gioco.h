@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/cifre.h"
+#include "model/finestre.h"
 #include "model/form1.h"
 #include "model/form3.h"
 #include "model/schema.h"
@@ -232,9 +233,8 @@ struct StatoCreazione {
   // Cells put back in this creation, and fresh solutions taken because too many were.
   int Ripristini = 0;
   int NuoveSoluzioni = 0;
-  // Running number of the new schemas of this program run, and the current schema's name.
+  // Running number of the new schemas of this program run.
   int NumSchemi = 0;
-  std::string NomeSchema;
   bool operator==(const StatoCreazione&) const = default;
 };
 
@@ -245,9 +245,16 @@ struct StatoVista {
   bool operator==(const StatoVista&) const = default;
 };
 
-// The names of the game file and of the help file.
+// The game files: the current game's name, the folder of the file commands and the help file.
+// They outlive the reset: a game saved, reset and opened again keeps its folder.
 struct StatoFile {
-  std::string NomeFile = " ";
+  // The full path after an open or a save, "Nuovo" and a number for a typed schema, the name the
+  // creation gives a created one; one blank at start-up.
+  std::string NomeSchema = " ";
+  // The name the save dialog offers; it comes back as the name when that dialog is cancelled.
+  std::string NomeProposto;
+  // The folder of the first file command, empty until then: every dialog starts there.
+  std::string CartellaLavoro;
   std::string FileGuida;
   bool operator==(const StatoFile&) const = default;
 };
@@ -292,6 +299,28 @@ struct OpzioniTecniche {
   bool SoloTesti = false;
 };
 
+// The moves of the game as they stood when it was last saved or opened: closing asks about a
+// game whose moves differ from them. Made anew by the reset, with the game.
+struct StatoSalvataggio {
+  // False until the game is saved or opened: every move it holds is unsaved then.
+  bool Registrate = false;
+  // The digit of each cell holding a move (Blu), 0 elsewhere.
+  std::array<char, kCelle> Mosse{};
+  bool operator==(const StatoSalvataggio&) const = default;
+};
+
+// The windows around the main one and where the program stands in its life: the opening
+// picture, the main window, the closing picture, the end. Left alone by the reset.
+struct StatoFinestre {
+  Form0 form0;
+  Form9 form9;
+  Form4 form4;
+  // The main window is shown; false before the opening picture gives way and after closing.
+  bool Form1Visibile = true;
+  // The closing picture's timer ended the program: no window takes events any more.
+  bool Terminato = false;
+};
+
 struct Gioco {
   explicit Gioco(Platform& platform) : platform(platform) {}
   Gioco(const Gioco&) = delete;
@@ -309,6 +338,7 @@ struct Gioco {
   StatoRicerca ricerca;
   StatoPartita partita;
   StatoConsigli consigli;
+  StatoSalvataggio salvataggio;
 
   // Left alone by the reset.
   StatoCreazione creazione;
@@ -318,6 +348,7 @@ struct Gioco {
   Tabelle tabelle;
   Cache cache;
   OpzioniTecniche tecniche;
+  StatoFinestre finestre;
 
   // Set while a verification, a search, a trial step or a creation runs: handlers that start
   // such work check it, so that events let through by the long procedure cannot start another.

@@ -61,7 +61,7 @@ void Leggi(Gioco& g) {
 
   if (g.registro.RigheUsate > 18) {
     // The k-th comma-terminated piece of the block belongs to cell k, counted over all nine rows;
-    // pieces beyond cell 80 are ignored.
+    // pieces beyond cell 80 are ignored, and so are pieces for cells that hold a value.
     int k = -1;
     for (int r = 18; r < 27; ++r) {
       std::string_view resto = g.registro.RigheDati[r];
@@ -71,7 +71,9 @@ void Leggi(Gioco& g) {
         ++k;
         std::string_view pezzo = Trim(resto.substr(0, virgola));
         resto.remove_prefix(virgola + 1);
-        if (!pezzo.empty() && CellaValida(k)) g.griglia.Can.set(k, Incornicia(pezzo));
+        // A cell with a value keeps the "  " its value gave it, whatever a file put there.
+        if (!pezzo.empty() && CellaValida(k) && !g.HaValore(k))
+          g.griglia.Can.set(k, Incornicia(pezzo));
       }
     }
     // The cells without a value already show in the candidate font: they were emptied above.

@@ -319,6 +319,7 @@ void MainWindow::sync() {
   syncOverlay();
   syncWindowState();
   syncing_ = false;
+  if (afterSync_) afterSync_();
 }
 
 template <class T>
@@ -800,8 +801,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // Keys are the window's: without its handlers a key does nothing yet (modifiers alone never
   // do anything, and the shortcut keys speak for themselves below).
   const bool modifier = code == 16 || code == 17 || code == 18;
-  // F1 is the help's key, and the help is not there yet.
-  if (code == tasti::F1) notAvailable("Guida (F1)");
   if (!g_.f.onKeyDown && !g_.f.onKeyPress && !g_.f.onKeyUp && code >= 0 && !modifier &&
       code != tasti::F2 && code != tasti::F12)
     notAvailable("Tasto");

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ class MainWindow : public QMainWindow {
 
   // Brings every widget whose control changed up to date.
   void sync();
+  // Runs after every sync: the windows around this one follow the same controls.
+  void setAfterSync(std::function<void()> f) { afterSync_ = std::move(f); }
   // sync(), then paints the widgets it changed before returning.
   void repaintNow();
 
@@ -133,6 +136,7 @@ class MainWindow : public QMainWindow {
   // A key event ignored by a widget travels on to its parents; it reaches the handlers once.
   const QEvent* lastKey_ = nullptr;
   QPointer<QWidget> lastKeyReceiver_;
+  std::function<void()> afterSync_;
 };
 
 }  // namespace orv

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/gioco.h"
+#include "qt/finestre_figura.h"
 #include "qt/main_window.h"
 #include "qt/qt_platform.h"
 
@@ -20,11 +21,16 @@ class Program {
   Gioco& gioco() { return g_; }
   MainWindow& window() { return *window_; }
   QtPlatform& platform() { return platform_; }
+  ShellWindows& shell() { return *shell_; }
+
+  // The program's start: the opening picture for five seconds, then the main window.
+  void start();
 
  private:
   QtPlatform platform_;
   Gioco g_;
   std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<ShellWindows> shell_;
 };
 
 }  // namespace orv

@@ -12,6 +12,8 @@
 #include <QTime>
 #include <QUrl>
 
+#include "qt/guida.h"
+
 namespace orv {
 
 namespace {
@@ -25,6 +27,12 @@ QString Q(const std::string& s) {
 // Until randomize() is called the draws follow a fixed sequence, as the toolkit's own generator
 // does.
 QtPlatform::QtPlatform() : rng_(20051) {}
+
+QtPlatform::~QtPlatform() = default;
+
+QWidget* QtPlatform::helpWindow() const {
+  return help_.get();
+}
 
 void QtPlatform::setWindow(QWidget* window, std::function<void()> sync,
                            std::function<void()> repaint) {
@@ -45,6 +53,7 @@ MsgResult QtPlatform::messageBox(const std::string& text, const std::string& tit
                   Q(text), QMessageBox::NoButton, window_);
   QPushButton* first = nullptr;
   QPushButton* second = nullptr;
+  QPushButton* third = nullptr;
   switch (buttons) {
     case MsgButtons::Ok:
       first = box.addButton(QMessageBox::Ok);
@@ -60,9 +69,17 @@ MsgResult QtPlatform::messageBox(const std::string& text, const std::string& tit
       second = box.addButton(QMessageBox::No);
       box.setEscapeButton(second);
       break;
+    case MsgButtons::YesNoCancel:
+      first = box.addButton(QMessageBox::Yes);
+      second = box.addButton(QMessageBox::No);
+      third = box.addButton(QMessageBox::Cancel);
+      third->setText(QStringLiteral("Annulla"));
+      box.setEscapeButton(third);
+      break;
   }
   // The program speaks Italian whatever the desktop's language.
-  if (buttons == MsgButtons::YesNo) first->setText(QStringLiteral("Sì"));
+  if (buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel)
+    first->setText(QStringLiteral("Sì"));
   if (buttons == MsgButtons::OkCancel) second->setText(QStringLiteral("Annulla"));
   box.setDefaultButton(first);
   box.exec();
@@ -73,6 +90,9 @@ MsgResult QtPlatform::messageBox(const std::string& text, const std::string& tit
     case MsgButtons::OkCancel:
       return secondPressed ? MsgResult::Cancel : MsgResult::Ok;
     case MsgButtons::YesNo:
+      return secondPressed ? MsgResult::No : MsgResult::Yes;
+    case MsgButtons::YesNoCancel:
+      if (third != nullptr && box.clickedButton() == third) return MsgResult::Cancel;
       return secondPressed ? MsgResult::No : MsgResult::Yes;
   }
   return MsgResult::Ok;
@@ -102,6 +122,11 @@ std::optional<std::string> QtPlatform::fileDialog(const FileDialog& d, bool save
   QFileDialog dialog(window_, Q(d.title));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  // The same dialog on every desktop (and under a bare X server); a save replaces an existing
+  // file without asking, as the program always did.
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  dialog.setObjectName(save ? QStringLiteral("DialogoSalva") : QStringLiteral("DialogoApri"));
   const QStringList filters = NameFilters(d.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!d.defaultExtension.empty()) dialog.setDefaultSuffix(Q(d.defaultExtension));
@@ -181,10 +206,24 @@ int QtPlatform::runCommand(const std::string& commandLine) {
 }
 
 bool QtPlatform::showHelp(const std::string& helpFile) {
-  if (helpFile.empty()) return false;
-  const QFileInfo file(QDir::current(), Q(helpFile));
-  if (!file.isFile()) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+  if (!help_) help_ = std::make_unique<HelpWindow>();
+  const bool found = help_->showPage(Q(helpFile));
+  help_->show();
+  help_->raise();
+  help_->activateWindow();
+  return found;
+}
+
+std::optional<Immagine> QtPlatform::picture(const std::string& name) {
+  const QImage image = RenderPicture(Q(name));
+  if (image.isNull()) return std::nullopt;
+  Immagine out;
+  out.larghezza = image.width();
+  out.altezza = image.height();
+  out.pixel.reserve(static_cast<std::size_t>(out.larghezza) * out.altezza);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) out.pixel.push_back(image.pixel(x, y) & 0xFFFFFF);
+  return out;
 }
 
 }  // namespace orv

@@ -6,15 +6,19 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 
 #include "toolkit/platform.h"
 
 namespace orv {
 
+class HelpWindow;
+
 class QtPlatform : public Platform {
  public:
   QtPlatform();
+  ~QtPlatform() override;
 
   // The window that parents the dialogs and the sync that mirrors the controls into it; the
   // program sets both once the window exists.
@@ -33,7 +37,11 @@ class QtPlatform : public Platform {
   std::string currentFolder() override;
   bool setCurrentFolder(const std::string& folder) override;
   int runCommand(const std::string& commandLine) override;
+  // The help window of the program, opened on the page asked for.
   bool showHelp(const std::string& helpFile) override;
+  std::optional<Immagine> picture(const std::string& name) override;
+  // The help window, once F1 has opened it.
+  QWidget* helpWindow() const;
 
   // How often pending events may run at most while a long procedure asks for it.
   static constexpr int kPumpIntervalMs = 25;
@@ -43,6 +51,7 @@ class QtPlatform : public Platform {
   void syncWindow();
 
   QPointer<QWidget> window_;
+  std::unique_ptr<HelpWindow> help_;
   std::function<void()> sync_;
   std::function<void()> repaint_;
   QElapsedTimer sincePump_;

@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 
+#include "toolkit/sagoma.h"
+
 namespace orv {
 
-enum class MsgButtons { Ok, OkCancel, YesNo };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgResult { Ok, Cancel, Yes, No };
 
 struct FileDialog {
@@ -44,6 +46,12 @@ class Platform {
   virtual int runCommand(const std::string& commandLine) = 0;
   // Opens the application help file; false when it cannot be shown.
   virtual bool showHelp(const std::string& helpFile) = 0;
+  // The pixels of a picture of the program ("apertura", "chiusura"); nothing when the platform
+  // has no pictures (the batch tool), and the window then keeps its whole rectangle.
+  virtual std::optional<Immagine> picture(const std::string& name) {
+    (void)name;
+    return std::nullopt;
+  }
 };
 
 }  // namespace orv

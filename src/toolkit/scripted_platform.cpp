@@ -13,7 +13,8 @@ std::vector<ShownMessage> ScriptedPlatform::takeMessages() {
 
 MsgResult ScriptedPlatform::messageBox(const std::string& text, const std::string& title,
                                        MsgButtons buttons, bool) {
-  MsgResult r = buttons == MsgButtons::YesNo ? MsgResult::Yes : MsgResult::Ok;
+  MsgResult r = buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel ? MsgResult::Yes
+                                                                                   : MsgResult::Ok;
   if (!answers_.empty()) {
     r = answers_.front();
     answers_.pop_front();
@@ -25,6 +26,7 @@ MsgResult ScriptedPlatform::messageBox(const std::string& text, const std::strin
 std::optional<std::string> ScriptedPlatform::nextFile(const std::string& kind,
                                                       const FileDialog& d) {
   fileDialogs_.push_back(kind + " " + d.title);
+  fileDialogDetails_.push_back(d);
   if (files_.empty()) return std::nullopt;
   auto f = files_.front();
   files_.pop_front();
@@ -69,12 +71,18 @@ bool ScriptedPlatform::setCurrentFolder(const std::string& folder) {
 
 int ScriptedPlatform::runCommand(const std::string& commandLine) {
   commands_.push_back(commandLine);
-  return 0;
+  return commandResult_;
 }
 
 bool ScriptedPlatform::showHelp(const std::string& helpFile) {
   commands_.push_back("help " + helpFile);
   return false;
+}
+
+std::optional<Immagine> ScriptedPlatform::picture(const std::string& name) {
+  auto it = pictures_.find(name);
+  if (it == pictures_.end()) return std::nullopt;
+  return it->second;
 }
 
 }  // namespace orv

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -39,6 +40,8 @@ class ScriptedPlatform : public Platform {
   int eventPumps() const { return eventPumps_; }
   const std::vector<std::string>& commands() const { return commands_; }
   const std::vector<std::string>& fileDialogs() const { return fileDialogs_; }
+  // Each file dialog shown, whole (title, filter, folder, proposed name), in order.
+  const std::vector<FileDialog>& fileDialogDetails() const { return fileDialogDetails_; }
 
   void setClock(double seconds) { clock_ = seconds; }
   void advanceClock(double seconds) { clock_ += seconds; }
@@ -69,6 +72,11 @@ class ScriptedPlatform : public Platform {
   bool setCurrentFolder(const std::string& folder) override;
   int runCommand(const std::string& commandLine) override;
   bool showHelp(const std::string& helpFile) override;
+  std::optional<Immagine> picture(const std::string& name) override;
+  // The picture `picture(name)` gives from now on.
+  void setPicture(const std::string& name, Immagine figura) { pictures_[name] = std::move(figura); }
+  // What runCommand answers from now on (0: the command could not start).
+  void setCommandResult(int task) { commandResult_ = task; }
 
  private:
   std::optional<std::string> nextFile(const std::string& kind, const FileDialog& d);
@@ -81,12 +89,15 @@ class ScriptedPlatform : public Platform {
   std::vector<ShownMessage> messages_;
   std::vector<std::string> commands_;
   std::vector<std::string> fileDialogs_;
+  std::vector<FileDialog> fileDialogDetails_;
   int beeps_ = 0;
   int eventPumps_ = 0;
   double clock_ = 36000.0;
   std::string folder_;
   bool folderSet_ = false;
   double clockStep_ = 0.0;
+  std::map<std::string, Immagine> pictures_;
+  int commandResult_ = 0;
 };
 
 }  // namespace orv

@@ -2,7 +2,9 @@
 #include "coach/funzioni_avanzate.h"
 #include "coach/priorita.h"
 #include "creation/crea.h"
+#include "files/apri_salva.h"
 #include "trials/applica.h"
+#include "ui/avvio_chiusura.h"
 #include "ui/comandi_gioco.h"
 #include "ui/cursore.h"
 #include "ui/finestra.h"
@@ -38,6 +40,14 @@ void CollegaEventi(Gioco& g) {
   f.Gioca.onClick = SeLibero(g, [](Gioco& x) { Gioca_Click(x); });
   f.mNuoVal.onClick = SeLibero(g, VerificaSolvibilita);
   f.mValuta.onClick = SeLibero(g, mValuta_Click);
+  // Opening resets the game and verifies the one it reads; saving asks and writes: neither may
+  // run inside other work.
+  // Both note the moves of the game opened or saved, which closing compares with the game's.
+  f.Apri.onClick = SeLibero(g, ApriERegistra);
+  f.mApri.onClick = SeLibero(g, ApriERegistra);
+  f.Salva.onClick = SeLibero(g, [](Gioco& x) { SalvaERegistra(x); });
+  f.mSalva.onClick = SeLibero(g, [](Gioco& x) { SalvaERegistra(x); });
+  f.mUsaSS.onClick = [&g] { mUsaSS_Click(g); };
 
   // The view modes run whenever their option is selected, by a click or by the program (the
   // verification and the recomputation of the candidates select them), so they take no guard.
@@ -112,6 +122,7 @@ void CollegaEventi(Gioco& g) {
   // The timers tick while work runs: the light and the waiting line are all they touch.
   f.TempEr.onTimer = [&g] { TempEr_Timer(g); };
   f.TempCons.onTimer = [&g] { TempCons_Timer(g); };
+  CollegaFinestre(g);
 }
 
 }  // namespace orv

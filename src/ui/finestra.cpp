@@ -5,6 +5,7 @@
 #include "model/celle.h"
 #include "model/vista.h"
 #include "techniques/catalogo.h"
+#include "ui/avvio_chiusura.h"
 #include "verification/verifica.h"
 
 namespace orv {
@@ -20,12 +21,12 @@ void Form_Load(Gioco& g) {
   g.geometria.DimCandidati = 9;
   InizializzaTabelle(g);
   for (int i = 1; i < kCelle; ++i) f.caN.load(i).setVisible(true);
-  g.file.NomeFile = " ";
+  g.file.NomeSchema = " ";
   for (int i = 1; i <= 9; ++i) f.Sugge3a.addItem(" " + std::to_string(i));
   g.geometria.GrigliaCostruita = false;
   Azzera(g);
   g.platform.repaintNow();
-  g.file.FileGuida = "ORVENTO.hlp";
+  g.file.FileGuida = kPaginaGuida;
 }
 
 void mRicMan_Click(Gioco& g) {

@@ -203,7 +203,7 @@ void CreaDieciSchemi(Gioco& g) {
     } while (g.verifica.ValutazioneTesto == " Facile");
     std::vector<std::string> righe;
     for (int r = 0; r < 9; ++r) righe.push_back(RigaValori(g, r));
-    const std::string nome = g.creazione.NomeSchema + ".sud";
+    const std::string nome = g.file.NomeSchema + ".sud";
     if (!ScriviRigheSud((cartella / nome).string(), righe)) nonScritti.push_back(nome);
   }
   // Each creation wrote its report; the files the folder did not take are told after the last.

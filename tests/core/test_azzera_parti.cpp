@@ -121,7 +121,7 @@ TEST(Azzera, KeepsWhatOutlivesAGame) {
   g.creazione.NumModello = 3;
   g.creazione.Simmetria = 2;
   g.creazione.NumSchemi = 11;
-  g.file.NomeFile = "Dia012Cr30";
+  g.file.NomeSchema = "Dia012Cr30";
   g.file.FileGuida = "guida";
   g.geometria.DimValore = 20;
   g.geometria.DimCandidati = 8;
@@ -141,7 +141,7 @@ TEST(Azzera, KeepsWhatOutlivesAGame) {
   EXPECT_EQ(g.creazione.NumModello, 3);
   EXPECT_EQ(g.creazione.Simmetria, 2);
   EXPECT_EQ(g.creazione.NumSchemi, 11);
-  EXPECT_EQ(g.file.NomeFile, "Dia012Cr30");
+  EXPECT_EQ(g.file.NomeSchema, "Dia012Cr30");
   EXPECT_EQ(g.file.FileGuida, "guida");
   EXPECT_EQ(g.geometria.DimValore, 20);
   EXPECT_EQ(g.geometria.DimCandidati, 8);

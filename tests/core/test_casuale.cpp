@@ -341,6 +341,10 @@ std::string Fotografia(Sessione& s) {
   });
   for (const std::string& l : g.f.ListCons.items()) t += "| " + l + "\n";
   t += "Riempite " + std::to_string(g.griglia.Riempite) + "\n";
+  // Each session writes its game files in a folder of its own, which the caption may name.
+  const std::string& cartella = s.cartellaCorpus();
+  for (std::size_t p = 0; !cartella.empty() && (p = t.find(cartella, p)) != std::string::npos;)
+    t.replace(p, cartella.size(), "CORPUS");
   return t;
 }
 
@@ -381,8 +385,9 @@ TEST(SessioneCasuale, DrawsEveryControlOfTheDriversTableAndEveryCommand) {
     nomi.insert(nome);
     nomi.insert(nome.substr(0, nome.find('(')));
   }
-  for (const char* c : {"clic", "premi", "rilascia", "casella", "tasto", "scrivi", "scegli",
-                        "spunta", "risposta", "file", "timer", "mostra", "schema"})
+  for (const char* c :
+       {"clic", "premi", "rilascia", "casella", "tasto", "scrivi", "scegli", "spunta", "risposta",
+        "file", "timer", "mostra", "schema", "corpus", "chiudi", "avvio"})
     EXPECT_TRUE(comandi.count(c)) << c;
   std::ostringstream out, err;
   Sessione fresca(out, err, 1);

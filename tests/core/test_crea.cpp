@@ -110,12 +110,12 @@ TEST(DatiIniziali, OpensTheEntryOfTheGivens) {
   const std::vector<std::string> lavagna = {"- Al termine dei Dati Iniziali",
                                             "  clic su 'Gioca', per iniziare la prova."};
   EXPECT_EQ(f.ListCons.items(), lavagna);
-  EXPECT_EQ(g.creazione.NomeSchema, "Nuovo1");
+  EXPECT_EQ(g.file.NomeSchema, "Nuovo1");
   EXPECT_EQ(f.caption, std::string(kTitoloFinestra) + " - Nuovo1");
   // The number goes on across resets.
   f.Azzera.onClick();
   f.DatIniz.onClick();
-  EXPECT_EQ(g.creazione.NomeSchema, "Nuovo2");
+  EXPECT_EQ(g.file.NomeSchema, "Nuovo2");
 }
 
 // The schema on the grid after a creation: a digit or '.' per cell.
@@ -162,13 +162,13 @@ TEST(Crea, EveryCreatedSchemaHasOneSolutionItsSymmetryAndEnoughGivens) {
     EXPECT_TRUE(g.partita.InGioco);
     EXPECT_EQ(g.f.Fatti.caption(), std::to_string(date));
     EXPECT_EQ(g.f.ListCons.items().front(), "ESITO DELLA VERIFICA");
-    EXPECT_EQ(cr.NomeSchema.substr(3), [&] {
+    EXPECT_EQ(g.file.NomeSchema.substr(3), [&] {
       char b[16];
       std::snprintf(b, sizeof b, "%03dCr%d%d", cr.NumSchemi, cr.NumModello, cr.Simmetria);
       return std::string(b);
     }());
-    EXPECT_EQ(g.f.caption, std::string(kTitoloFinestra) + " - " + cr.NomeSchema);
-    valutazioni.insert(cr.NomeSchema.substr(0, 3));
+    EXPECT_EQ(g.f.caption, std::string(kTitoloFinestra) + " - " + g.file.NomeSchema);
+    valutazioni.insert(g.file.NomeSchema.substr(0, 3));
     rimesse += cr.Ripristini;
     EXPECT_FALSE(g.Occupato);
   }
@@ -191,7 +191,8 @@ TEST(Crea, EndsEvenWhenNothingCanBeKept) {
     g.f.mCrea.onClick();
     const StatoCreazione& cr = g.creazione;
     EXPECT_FALSE(cr.CopiaValida);
-    const bool difficile = cr.NomeSchema.starts_with("Dif") || cr.NomeSchema.starts_with("Dia");
+    const bool difficile =
+        g.file.NomeSchema.starts_with("Dif") || g.file.NomeSchema.starts_with("Dia");
     // A hard rating ends it early; otherwise the bound did.
     if (!difficile) {
       EXPECT_EQ(cr.NuoveSoluzioni, 20);

@@ -201,6 +201,8 @@ TEST(RipristinaFlash, ThirdBlockPiecesGoToTheirCellsAndNeverPastTheLast) {
   EXPECT_EQ(g.griglia.Cifra[7], '2');
   EXPECT_EQ(g.griglia.Cifra[9], 'x');
   EXPECT_EQ(g.griglia.Orig[9], Origine::Nera);
+  // A piece for a cell with a value (a hand-made file may carry one) leaves it as its value set it.
+  EXPECT_EQ(g.griglia.Can[9], "  ");
   EXPECT_EQ(g.griglia.Can[10], " 9 ");
   EXPECT_EQ(g.griglia.Can[80], " 4 ");
   EXPECT_EQ(g.griglia.Riempite, 5);

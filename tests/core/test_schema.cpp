@@ -89,8 +89,8 @@ TEST(Tabelle, MethodListAndUsageLabels) {
   ASSERT_EQ(g.f.Sugge3a.items().size(), 9u);
   EXPECT_EQ(g.f.Sugge3a.items()[0], " 1");
   EXPECT_EQ(g.f.Sugge3a.items()[8], " 9");
-  EXPECT_EQ(g.file.NomeFile, " ");
-  EXPECT_EQ(g.file.FileGuida, "ORVENTO.hlp");
+  EXPECT_EQ(g.file.NomeSchema, " ");
+  EXPECT_EQ(g.file.FileGuida, "indice.html");
 }
 
 TEST(Celle, AValueAlwaysHasTheEmptyCandidateText) {

@@ -4,12 +4,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -71,6 +74,7 @@ class TestFinestra : public QObject {
   void theSolutionIsAskedForInARealMessageBox();
   void theCoachsColoursLastWhileDoveIsHeld();
   void thePriorityDialogIsARealModalDialog();
+  void aGameIsSavedAndOpenedAgainThroughTheRealDialogs();
 };
 
 void TestFinestra::afterStartUpTheWidgetsShowTheReset() {
@@ -433,11 +437,14 @@ void TestFinestra::whatIsNotBuiltYetSaysSo() {
     QString atteso;
   };
   const std::vector<Caso> casi = {
-      {[&] { QTest::mouseClick(p.window().widget("Apri"), Qt::LeftButton); },
-       QStringLiteral("Apri") + nota},
-      {[&] { p.window().action("mApri")->trigger(); },
-       QStringLiteral("Apri un Sudoku esistente") + nota},
-      {[&] { p.window().action("mInfo")->trigger(); }, QStringLiteral("Informazioni") + nota},
+      {[&] { p.window().action("mCreaDoc")->trigger(); },
+       QStringLiteral("Prepara per la Stampa (file *.doc)") + nota},
+      {[&] {
+         // A trial mode, once the advanced functions are on.
+         p.window().action("mFunzAva")->trigger();
+         QTest::mouseClick(p.window().widget("Sugge8"), Qt::LeftButton);
+       },
+       QStringLiteral("su Tutti") + nota},
       {[&] {
          // The correction of a cell's candidates.
          QTest::mouseClick(p.window().widget("DatIniz"), Qt::LeftButton);
@@ -810,6 +817,105 @@ void TestFinestra::thePriorityDialogIsARealModalDialog() {
   dialogo->reject();
   QVERIFY(!p.gioco().f3.aperto);
   QVERIFY(!dialogo->isVisible());
+}
+
+namespace {
+
+// Answers the next modal box or file dialog as a player would: the Yes of a message box, a name
+// typed into the file dialog's name box and Enter. What the dialog showed is kept.
+struct Risponditore {
+  QString nome;
+  QString titolo, cartella, proposto;
+  QStringList filtri;
+  bool domanda = false;
+  QTimer attesa;
+
+  explicit Risponditore(QString n) : nome(std::move(n)) {
+    attesa.setInterval(20);
+    QObject::connect(&attesa, &QTimer::timeout, [this] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(w)) {
+        domanda = true;
+        for (QAbstractButton* b : box->buttons())
+          if (box->buttonRole(b) == QMessageBox::YesRole) b->click();
+        return;
+      }
+      auto* d = qobject_cast<QFileDialog*>(w);
+      if (d == nullptr || !d->isVisible()) return;
+      attesa.stop();
+      titolo = d->windowTitle();
+      cartella = d->directory().absolutePath();
+      filtri = d->nameFilters();
+      auto* campo = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      proposto = campo->text();
+      campo->selectAll();
+      QTest::keyClicks(campo, nome);
+      QTest::keyClick(campo, Qt::Key_Return);
+    });
+    attesa.start();
+  }
+};
+
+}  // namespace
+
+void TestFinestra::aGameIsSavedAndOpenedAgainThroughTheRealDialogs() {
+  QTemporaryDir cartella;
+  QVERIFY(cartella.isValid());
+  Program p;
+  p.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.window()));
+  orv::Gioco& g = p.gioco();
+  g.file.CartellaLavoro = cartella.path().toStdString();
+  QVERIFY(orv::ScriviSchema(g, kFacile));
+  p.window().sync();
+  QTest::mouseClick(p.window().widget("Gioca"), Qt::LeftButton);
+  auto* cella = Label(p, "caN(0)");
+  QTest::mouseMove(cella, cella->rect().center());
+  QTRY_COMPARE(g.partita.Cursore, 0);
+  QTest::keyClick(p.window().surface(), Qt::Key_4);
+  QCOMPARE(g.griglia.Orig[0], orv::Origine::Blu);
+
+  // Saved with its candidates under the name typed: the program adds ".sud".
+  {
+    Risponditore r(QStringLiteral("partita"));
+    QTest::mouseClick(p.window().widget("Salva"), Qt::LeftButton);
+    QVERIFY(r.domanda);
+    QCOMPARE(r.titolo, QStringLiteral("Seleziona il file in cui salvare"));
+    QCOMPARE(r.cartella, QDir(cartella.path()).absolutePath());
+    QCOMPARE(r.proposto, QStringLiteral("Nuovo1.sud"));
+    QCOMPARE(r.filtri, QStringList{QStringLiteral("File sudoku *.sud (*.sud)")});
+  }
+  const QString file = cartella.filePath(QStringLiteral("partita.sud"));
+  QFile f(file);
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  QCOMPARE(f.readAll().count("\r\n"), 27);
+
+  // Reset, opened again from the same folder: the move is there, and the game goes on.
+  QTest::mouseClick(p.window().widget("Azzera"), Qt::LeftButton);
+  QCOMPARE(g.griglia.Riempite, 0);
+  {
+    Risponditore r(QStringLiteral("partita.sud"));
+    QTest::mouseClick(p.window().widget("Apri"), Qt::LeftButton);
+    QCOMPARE(r.titolo, QStringLiteral("Seleziona il file da aprire"));
+    QCOMPARE(r.cartella, QDir(cartella.path()).absolutePath());
+    QCOMPARE(r.proposto, QString());
+    QCOMPARE(r.filtri, (QStringList{QStringLiteral("File sudoku *.sud (*.sud)"),
+                                    QStringLiteral("File sudoku *.ss (*.ss)")}));
+  }
+  QCOMPARE(p.window().windowTitle(), QString::fromUtf8(orv::kTitoloFinestra) +
+                                         QStringLiteral(" - Sudoku file=") +
+                                         QDir::toNativeSeparators(file));
+  QCOMPARE(cella->text(), QStringLiteral("4"));
+  QCOMPARE(cella->foreground(), orv::ToQColor(orv::kBluMossa));
+  QCOMPARE(Lines(p.window().widget("ListCons")).value(0),
+           QStringLiteral("GIOCO RICARICATO E VERIFICATO"));
+  auto* altra = Label(p, "caN(1)");
+  QTest::mouseMove(altra, altra->rect().center());
+  QTRY_COMPARE(g.partita.Cursore, 1);
+  QTest::keyClick(p.window().surface(), Qt::Key_8);
+  QCOMPARE(Lines(p.window().widget("ListCons")),
+           QStringList{QStringLiteral("- MOSSA ESATTA in Ab.")});
+  QCOMPARE(altra->text(), QStringLiteral("8"));
 }
 
 QTEST_MAIN(TestFinestra)

@@ -1,0 +1,133 @@
+// The random session and the windows around the main one: the events it draws for them and the
+// checks it makes of them.
+#include <string>
+
+#include "cli/casuale.h"
+#include "cli/sessione_finestre.h"
+#include "toolkit/scripted_platform.h"
+#include "ui/avvio_chiusura.h"
+
+namespace orv {
+
+namespace {
+
+// The message boxes the event showed.
+std::vector<ShownMessage> MessaggiDellEvento(Gioco& g, const DopoEvento& e) {
+  auto* p = dynamic_cast<ScriptedPlatform*>(&g.platform);
+  if (!e.prima || !p) return {};
+  const std::vector<ShownMessage>& m = p->messages();
+  if (m.size() <= e.prima->messaggi) return {};
+  return {m.begin() + static_cast<std::ptrdiff_t>(e.prima->messaggi), m.end()};
+}
+
+const char* Nome(MsgResult r) {
+  switch (r) {
+    case MsgResult::Ok:
+      return "OK";
+    case MsgResult::Cancel:
+      return "Annulla";
+    case MsgResult::Yes:
+      return "Si";
+    case MsgResult::No:
+      return "No";
+  }
+  return "?";
+}
+
+}  // namespace
+
+bool SessioneCasuale::PerFinestraPrincipale(const std::string& riga) {
+  return riga.starts_with("tasto ") || riga.starts_with("scrivi ") || riga.starts_with("schema ") ||
+         riga == "chiudi";
+}
+
+SessioneCasuale::Evento SessioneCasuale::SuFinestre() {
+  Gioco& g = sessione_.gioco();
+  // Once ended, the program is mostly started again; the events drawn meanwhile are ignored.
+  if (sessione_.Terminato()) return Caso(3) == 0 ? Evento{"avvio", nullptr, false} : Evento{};
+  // While a picture window waits, its timer comes up more often than among every timer.
+  for (FinestraFigura* w : {static_cast<FinestraFigura*>(&g.finestre.form0),
+                            static_cast<FinestraFigura*>(&g.finestre.form9)})
+    if (w->visibile && Caso(8) == 0) {
+      if (Caso(3) == 0) return {"premi " + w->Picture1.fullName(), &w->Picture1, false};
+      return {"timer " + w->Timer10.fullName(), &w->Timer10, true};
+    }
+  // Closing a game with unsaved moves asks first: drawn oftener then, so that each answer
+  // (queued by the events before) comes up.
+  if (Caso(MosseNonSalvate(g) ? 40 : 150) == 0) return {"chiudi", nullptr, false};
+  if (Caso(400) == 0) return {"avvio", nullptr, false};
+  // A picture all white gives an empty shape; the window still goes on its timer.
+  if (Caso(3000) == 0)
+    return {std::string("figura ") + (Caso(2) ? "apertura" : "chiusura") + " bianca", nullptr,
+            false};
+  return {};
+}
+
+// The windows are in one of the program's states: the opening picture before the main window,
+// the main window (with the about box maybe), the closing picture after it, or the end.
+std::string ControllaFinestre(Gioco& g, const DopoEvento&) {
+  const StatoFinestre& w = g.finestre;
+  if (w.Terminato) {
+    if (w.Form1Visibile || w.form0.visibile || w.form9.visibile || w.form4.visibile)
+      return "programma terminato con una finestra aperta";
+    const Timer* timers[] = {&w.form0.Timer10, &w.form9.Timer10, &g.f.TempCons, &g.f.TempEr};
+    for (const Timer* t : timers)
+      if (t->enabled()) return "programma terminato con " + t->name() + " in moto";
+    return {};
+  }
+  const int aperte = w.Form1Visibile + w.form0.visibile + w.form9.visibile;
+  if (aperte != 1)
+    return "finestre aperte insieme: Form0 " + std::to_string(w.form0.visibile) + ", Form1 " +
+           std::to_string(w.Form1Visibile) + ", Form9 " + std::to_string(w.form9.visibile);
+  for (const FinestraFigura* f : {&static_cast<const FinestraFigura&>(w.form0),
+                                  &static_cast<const FinestraFigura&>(w.form9)}) {
+    if (f->visibile != f->Timer10.enabled())
+      return f->nome +
+             (f->visibile ? " aperta con il timer fermo" : " chiusa con il timer in moto");
+    if (f->trascinata && !f->visibile) return f->nome + " trascinata da chiusa";
+  }
+  return {};
+}
+
+// Closing asks about moves not saved, and only then; its answer is kept: Annulla leaves the
+// window open, No closes, Si closes exactly when the game got saved.
+std::string ControllaChiusura(Gioco& g, const DopoEvento& e) {
+  if (!e.prima) return {};
+  const std::vector<ShownMessage> m = MessaggiDellEvento(g, e);
+  const ShownMessage* domanda = nullptr;
+  for (const ShownMessage& x : m)
+    if (x.text == kDomandaChiusura) domanda = &x;
+  // The main window went, and not for a new start of the program (the opening picture).
+  const bool chiusa =
+      e.prima->form1Visibile && !g.finestre.Form1Visibile && !g.finestre.form0.visibile;
+  if (domanda && !e.prima->nonSalvate) return "domanda di chiusura senza mosse non salvate";
+  if (domanda &&
+      (domanda->title != kTitoloDomandaChiusura || domanda->buttons != MsgButtons::YesNoCancel))
+    return "domanda di chiusura con titolo o pulsanti diversi";
+  if (chiusa && e.prima->nonSalvate && !domanda) return "chiusa senza chiedere di salvare";
+  if (chiusa && !g.finestre.form9.visibile && !g.finestre.Terminato)
+    return "finestra chiusa senza l'immagine di chiusura";
+  if (!domanda) return {};
+  const bool salvate = !MosseNonSalvate(g);
+  const bool attesa =
+      domanda->answer == MsgResult::No ||
+      ((domanda->answer == MsgResult::Yes || domanda->answer == MsgResult::Ok) && salvate);
+  if (chiusa != attesa)
+    return std::string("risposta ") + Nome(domanda->answer) +
+           (chiusa ? ": finestra chiusa" : ": finestra rimasta aperta") +
+           (salvate ? " (gioco salvato)" : " (gioco non salvato)");
+  return {};
+}
+
+// "Guida Completa" that could not start its script says where the help is.
+std::string ControllaGuida(Gioco& g, const DopoEvento& e) {
+  auto* p = dynamic_cast<ScriptedPlatform*>(&g.platform);
+  if (!e.prima || !p || p->commands().size() == e.prima->comandi) return {};
+  const std::string& ultimo = p->commands().back();
+  if (!ultimo.ends_with(std::string(kScriptGuida) + "\"")) return {};
+  for (const ShownMessage& m : MessaggiDellEvento(g, e))
+    if (m.title == kTitoloAttenzione && m.text == kGuidaConF1) return {};
+  return "la guida non parte e nessun messaggio lo dice";
+}
+
+}  // namespace orv

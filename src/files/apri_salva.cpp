@@ -1,0 +1,211 @@
+#include "files/apri_salva.h"
+
+#include <cctype>
+
+#include "creation/crea.h"
+#include "files/ss.h"
+#include "model/azzera.h"
+#include "model/registro.h"
+#include "verification/verifica.h"
+
+namespace orv {
+
+namespace {
+
+// The name a message gives a file: its last path component.
+std::string NomeBreve(const std::string& percorso) {
+  const std::size_t p = percorso.find_last_of("/\\");
+  return p == std::string::npos ? percorso : percorso.substr(p + 1);
+}
+
+void Messaggio(Gioco& g, const std::vector<std::string>& righe) {
+  g.f.ListCons.clear();
+  for (const std::string& r : righe) g.f.ListCons.addItem(r);
+}
+
+// The file named on a line of a message.
+std::string NomeRiga(const std::string& percorso) {
+  return "  " + NomeBreve(percorso);
+}
+
+std::string TitoloConFile(const std::string& percorso) {
+  return std::string(kTitoloFinestra) + " - Sudoku file=" + percorso;
+}
+
+// Makes the folder of the file commands the current one, taking the current one at the first.
+void EntraInCartella(Gioco& g) {
+  StatoFile& s = g.file;
+  if (s.CartellaLavoro.empty()) s.CartellaLavoro = g.platform.currentFolder();
+  g.platform.setCurrentFolder(s.CartellaLavoro);
+}
+
+}  // namespace
+
+bool FileSS(const std::string& percorso) {
+  if (percorso.size() < 3) return false;
+  std::string fine = percorso.substr(percorso.size() - 3);
+  for (char& c : fine) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return fine == ".ss";
+}
+
+int UltimaRigaPiena(const RigheRecord& righe, int n) {
+  int i = n - 1;
+  while (i >= 0 && Trim(righe[i]).empty()) --i;
+  return i;
+}
+
+GiocoLetto LeggiGioco(const std::string& percorso, const std::function<void()>& evento) {
+  std::string testo;
+  switch (LeggiFile(percorso, testo)) {
+    case EsitoLettura::NonLeggibile:
+      return {{}, 0, {"FILE NON APERTO", "- non riesco a leggere il file", NomeRiga(percorso)}};
+    case EsitoLettura::TroppoGrande:
+      return {{},
+              0,
+              {"FILE NON APERTO", "- il file supera gli 8 KB: non e' un", "  gioco salvato.",
+               NomeRiga(percorso)}};
+    case EsitoLettura::Letto:
+      break;
+  }
+  return LeggiTestoGioco(testo, FileSS(percorso), percorso, evento);
+}
+
+GiocoLetto LeggiTestoGioco(std::string_view testo, bool ss, const std::string& percorso,
+                           const std::function<void()>& evento) {
+  GiocoLetto l;
+  l.n = ss ? LeggiSS(testo, l.righe, evento) : LeggiCampiSud(testo, l.righe);
+  if (l.n < 0) {
+    l.n = 0;
+    l.righe = {};
+    l.errore = {"FILE NON APERTO", "- il file ha piu' di 27 righe: non e'", "  un gioco salvato.",
+                NomeRiga(percorso)};
+    return l;
+  }
+  bool valori = false;
+  for (int r = 0; r < 9 && r < l.n; ++r) valori = valori || !Trim(l.righe[r]).empty();
+  if (!valori)
+    l.errore = {"FILE NON APERTO", "- nel file non c'e' alcun valore", "  dello schema.",
+                NomeRiga(percorso)};
+  return l;
+}
+
+EsitoVerifica CaricaGioco(Gioco& g, GiocoLetto letto) {
+  Form1& f = g.f;
+  RegistroFlash& r = g.registro;
+  const int n = letto.n;
+  for (int i = 0; i < n; ++i) r.RigheDati[i] = std::move(letto.righe[i]);
+  r.RigheUsate = n;
+  RipristinaFlash(g);
+  // The counter shows the values read, also when the verification stops at once on two equal
+  // ones.
+  f.Fatti.setCaption(std::to_string(g.griglia.Riempite));
+  f.caption = TitoloConFile(g.file.NomeSchema);
+  r.Ricaricato = true;
+  for (int i = 0; i < kRigheRecord; ++i) r.RigheDatiCopia[i] = i < n ? r.RigheDati[i] : "";
+  r.RigheLette = UltimaRigaPiena(r.RigheDati, n);
+
+  DatIniz_Click(g);
+  const EsitoVerifica esito = Gioca_Click(g);
+  // The candidates and colours saved with the game come back over those of the verification;
+  // a game the verification refused keeps its report (a failed one was reset already).
+  if (r.RigheLette > 17 && esito.tipo == EsitoVerifica::Tipo::Riuscita) RipristinaFile(g);
+  r.Ricaricato = false;
+  return esito;
+}
+
+void Apri_Click(Gioco& g) {
+  Form1& f = g.f;
+  // The reset comes first: a cancelled dialog leaves an empty game.
+  Azzera(g);
+  EntraInCartella(g);
+  if (!g.creazione.InCreazione)
+    for (int c = 0; c < kCelle; ++c) f.caN[c].setVisible(true);
+
+  FileDialog d;
+  d.title = kTitoloApri;
+  d.filter = f.mUsaSS.checked() ? std::string(kFiltroSS) + "|" + kFiltroSud
+                                : std::string(kFiltroSud) + "|" + kFiltroSS;
+  d.initialFolder = g.file.CartellaLavoro;
+  g.file.NomeSchema = g.platform.openFileDialog(d).value_or("");
+  if (Trim(g.file.NomeSchema).empty()) return;
+
+  // The file is read and checked whole before any of it reaches the record: a refused file
+  // leaves nothing of itself behind.
+  GiocoLetto letto = LeggiGioco(g.file.NomeSchema, [&g] { g.platform.processEvents(); });
+  if (!letto.errore.empty()) {
+    Messaggio(g, letto.errore);
+    g.file.NomeSchema = "";
+    return;
+  }
+
+  CaricaGioco(g, std::move(letto));
+}
+
+std::string NomeDaProporre(Gioco& g) {
+  StatoFile& s = g.file;
+  std::string nome;
+  if (!Trim(s.NomeSchema).empty()) {
+    nome = NomeBreve(s.NomeSchema);
+  } else {
+    ++g.creazione.NumSchemi;
+    nome = "Nuovo" + std::to_string(g.creazione.NumSchemi);
+  }
+  const std::size_t punto = nome.find('.');
+  if (punto != std::string::npos) nome.resize(punto);
+  return nome;
+}
+
+bool SalvaGioco(Gioco& g) {
+  Form1& f = g.f;
+  StatoFile& s = g.file;
+  RegistroFlash& r = g.registro;
+  r.InSalvataggio = true;
+  RegistraStato(g);
+  EntraInCartella(g);
+
+  const bool ss = f.mUsaSS.checked();
+  s.NomeSchema = NomeDaProporre(g) + (ss ? ".ss" : ".sud");
+  s.NomeProposto = s.NomeSchema;
+
+  FileDialog d;
+  d.title = kTitoloSalva;
+  d.filter = ss ? kFiltroSS : kFiltroSud;
+  d.initialFolder = s.CartellaLavoro;
+  d.fileName = s.NomeProposto;
+  std::string percorso = g.platform.saveFileDialog(d).value_or("");
+  if (Trim(percorso).empty()) {
+    s.NomeSchema = s.NomeProposto;
+    r.InSalvataggio = false;
+    return false;
+  }
+
+  const std::string estensione = ss ? ".ss" : ".sud";
+  if (!percorso.ends_with(estensione)) percorso += estensione;
+  const bool scritto = ss ? ScriviFileSicuro(percorso, TestoSS(r.RigheDati))
+                          : ScriviRigheSud(percorso, std::span<const std::string>(
+                                                         r.RigheDati.data(),
+                                                         static_cast<std::size_t>(r.RigheUsate)));
+  r.InSalvataggio = false;
+  if (!scritto) {
+    // The old file is as it was, and so is the game; the name is the one proposed, as after a
+    // cancelled dialog.
+    s.NomeSchema = s.NomeProposto;
+    Messaggio(g,
+              {"FILE NON SALVATO", "- non riesco a scrivere il file", "  " + NomeBreve(percorso),
+               "- il gioco resta com'era; un file con", "  lo stesso nome non e' stato toccato."});
+    return false;
+  }
+  s.NomeSchema = percorso;
+  f.caption = TitoloConFile(percorso);
+  return true;
+}
+
+void Salva_Click(Gioco& g) {
+  SalvaGioco(g);
+}
+
+void mUsaSS_Click(Gioco& g) {
+  g.f.mUsaSS.setChecked(!g.f.mUsaSS.checked());
+}
+
+}  // namespace orv

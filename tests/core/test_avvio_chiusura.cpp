@@ -1,0 +1,276 @@
+// The windows around the main one: the shape of the picture windows, their timers, closing with
+// its question about an unsaved game, the about box, the help and the complete guide.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "files/apri_salva.h"
+#include "fixture.h"
+#include "toolkit/sagoma.h"
+#include "ui/avvio_chiusura.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Rows of a picture: 'W' pure white, 'E' the near-white #FEFFFF, any other character a dark
+// pixel.
+Immagine Figura(std::initializer_list<std::string_view> righe) {
+  Immagine f;
+  f.altezza = static_cast<int>(righe.size());
+  for (std::string_view r : righe) {
+    f.larghezza = static_cast<int>(r.size());
+    for (char ch : r) f.pixel.push_back(ch == 'W' ? 0xFFFFFF : ch == 'E' ? 0xFEFFFF : 0x203040);
+  }
+  return f;
+}
+
+TEST(SagomaFinestra, EveryRunOfPureWhiteIsCutRowByRow) {
+  struct Caso {
+    const char* nome;
+    Immagine figura;
+    std::vector<Taglio> tagli;
+  };
+  const Caso casi[] = {
+      {"tutta bianca", Figura({"WWW", "WWW"}), {{0, 0, 3}, {1, 0, 3}}},
+      {"nessun bianco", Figura({"x.x", "EEE"}), {}},
+      // The near-white pixel splits the run and stays.
+      {"quasi bianco", Figura({"WEW"}), {{0, 0, 1}, {0, 2, 3}}},
+      // A run that reaches the end of its row, and one that starts it.
+      {"a fine riga", Figura({"xWW", "Wxx"}), {{0, 1, 3}, {1, 0, 1}}},
+      {"piu' corse",
+       Figura({"WxWWxW", "xxxxxx", "xWWWWx"}),
+       {{0, 0, 1}, {0, 2, 4}, {0, 5, 6}, {2, 1, 5}}},
+  };
+  for (const Caso& k : casi) {
+    const Sagoma s = SagomaFinestra(k.figura);
+    EXPECT_EQ(s.tagli, k.tagli) << k.nome;
+    EXPECT_EQ(s.larghezza, k.figura.larghezza) << k.nome;
+    long bianchi = 0;
+    for (int y = 0; y < k.figura.altezza; ++y)
+      for (int x = 0; x < k.figura.larghezza; ++x) {
+        const bool bianco = k.figura.at(x, y) == 0xFFFFFF;
+        bianchi += bianco;
+        EXPECT_EQ(s.contiene(x, y), !bianco) << k.nome << " " << x << "," << y;
+      }
+    EXPECT_EQ(s.visibili(), static_cast<long>(k.figura.pixel.size()) - bianchi) << k.nome;
+  }
+  EXPECT_TRUE(SagomaFinestra(Figura({"WWW", "WWW"})).vuota());
+}
+
+// A picture all white, of the window's size.
+Immagine TuttaBianca(const FinestraFigura& w) {
+  Immagine f;
+  f.larghezza = w.width / 15;
+  f.altezza = w.height / 15;
+  f.pixel.assign(static_cast<std::size_t>(f.larghezza) * f.altezza, 0xFFFFFF);
+  return f;
+}
+
+TEST(Avvio, TheOpeningPictureGivesWayToTheMainWindowOnItsTimerEvenWhenAllWhite) {
+  for (bool bianca : {false, true}) {
+    test::Partita p;
+    Gioco& g = *p;
+    if (bianca) p.platform.setPicture("apertura", TuttaBianca(g.finestre.form0));
+    Form0_Load(g);
+    FinestraFigura& w = g.finestre.form0;
+    EXPECT_TRUE(w.visibile);
+    EXPECT_FALSE(g.finestre.Form1Visibile);
+    EXPECT_TRUE(w.Timer10.enabled());
+    EXPECT_EQ(w.Timer10.interval(), 5000);
+    EXPECT_EQ(w.sagoma.vuota(), bianca);
+    EXPECT_EQ(w.sagoma.larghezza, 273);
+    EXPECT_EQ(w.sagoma.altezza, 313);
+    // Dragging it does not hold it back.
+    w.Picture1.onMouseDown(MouseButton::Left, 0, 10, 10);
+    EXPECT_TRUE(w.trascinata);
+    w.Timer10.onTimer();
+    EXPECT_TRUE(g.finestre.Form1Visibile);
+    EXPECT_FALSE(w.visibile);
+    EXPECT_FALSE(w.trascinata);
+    EXPECT_FALSE(w.Timer10.enabled());
+  }
+}
+
+// Puts a schema in play and makes one right move.
+void InGiocoConUnaMossa(Gioco& g) {
+  ASSERT_TRUE(ScriviSchema(
+      g, "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3.."));
+  g.f.Gioca.onClick();
+  ASSERT_TRUE(g.partita.InGioco);
+  const int c = 0;
+  g.f.caN[c].onMouseMove(MouseButton{}, 0, 0, 0);
+  const char d = g.verifica.Soluzione[c][0];
+  g.f.onKeyDown(d, 0);
+  if (g.f.onKeyPress) g.f.onKeyPress(d);
+  ASSERT_EQ(g.griglia.Orig[c], Origine::Blu);
+}
+
+TEST(Chiusura, ChiudiAndTheCloseBoxBothShowTheClosingPictureThatEndsTheProgram) {
+  for (bool menu : {true, false}) {
+    for (bool bianca : {false, true}) {
+      test::Partita p;
+      Gioco& g = *p;
+      if (bianca) p.platform.setPicture("chiusura", TuttaBianca(g.finestre.form9));
+      g.f.TempCons.setEnabled(true);
+      if (menu)
+        g.f.mChiudi.onClick();
+      else
+        EXPECT_TRUE(Form_Unload(g));
+      FinestraFigura& w = g.finestre.form9;
+      EXPECT_FALSE(g.finestre.Form1Visibile);
+      EXPECT_TRUE(w.visibile);
+      EXPECT_EQ(w.Timer10.interval(), 2000);
+      EXPECT_TRUE(w.Timer10.enabled());
+      EXPECT_EQ(w.sagoma.vuota(), bianca);
+      EXPECT_EQ(w.sagoma.larghezza, 190);
+      EXPECT_FALSE(g.finestre.Terminato);
+      // Nothing asked: there was no game.
+      EXPECT_TRUE(p.platform.messages().empty());
+      w.Timer10.onTimer();
+      EXPECT_TRUE(g.finestre.Terminato);
+      EXPECT_FALSE(w.visibile);
+      EXPECT_FALSE(w.Timer10.enabled());
+      EXPECT_FALSE(g.f.TempCons.enabled());
+      // An ended program closes nothing again.
+      EXPECT_FALSE(Form_Unload(g));
+    }
+  }
+}
+
+class ChiusuraConGioco : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device rd;
+    dir_ = fs::temp_directory_path() / ("orvento-chiusura-" + std::to_string(rd()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_F(ChiusuraConGioco, UnsavedMovesAskFirstAndTheAnswerDecides) {
+  struct Caso {
+    const char* nome;
+    MsgResult risposta;
+    // The save dialog's answer after Si: a file in the folder, a path that cannot be written,
+    // or nothing (cancelled).
+    const char* file;
+    bool chiusa;
+  };
+  const Caso casi[] = {
+      {"Annulla", MsgResult::Cancel, nullptr, false},
+      {"No", MsgResult::No, nullptr, true},
+      {"Si, salvato", MsgResult::Yes, "gioco.sud", true},
+      {"Si, dialogo annullato", MsgResult::Yes, nullptr, false},
+      {"Si, file non scrivibile", MsgResult::Yes, "manca/gioco.sud", false},
+  };
+  for (const Caso& k : casi) {
+    test::Partita p;
+    Gioco& g = *p;
+    InGiocoConUnaMossa(g);
+    ASSERT_TRUE(MosseNonSalvate(g));
+    p.platform.takeMessages();
+    p.platform.queueAnswer(k.risposta);
+    // The save asks about the candidates first.
+    if (k.risposta == MsgResult::Yes) p.platform.queueAnswer(MsgResult::No);
+    if (k.file) p.platform.queueFile((dir_ / k.file).string());
+    EXPECT_EQ(Form_Unload(g), k.chiusa) << k.nome;
+    const std::vector<ShownMessage> m = p.platform.takeMessages();
+    ASSERT_FALSE(m.empty()) << k.nome;
+    EXPECT_EQ(m[0].title, "Orvento");
+    EXPECT_EQ(m[0].text, "Salvare il gioco prima di chiudere?");
+    EXPECT_EQ(m[0].buttons, MsgButtons::YesNoCancel);
+    EXPECT_EQ(g.finestre.Form1Visibile, !k.chiusa) << k.nome;
+    EXPECT_EQ(g.finestre.form9.visibile, k.chiusa) << k.nome;
+    const bool scritto = k.file && fs::exists(dir_ / k.file);
+    EXPECT_EQ(scritto, k.chiusa && k.risposta == MsgResult::Yes) << k.nome;
+    // A game kept open still holds its move.
+    EXPECT_EQ(g.griglia.Orig[0], Origine::Blu) << k.nome;
+  }
+}
+
+TEST_F(ChiusuraConGioco, OnlyMovesMadeSinceTheLastSaveOrOpenAreAskedAbout) {
+  test::Partita p;
+  Gioco& g = *p;
+  // A game in play without moves, and one typed but not played, lose nothing.
+  ASSERT_TRUE(ScriviSchema(
+      g, "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3.."));
+  EXPECT_FALSE(MosseNonSalvate(g));
+  g.f.Gioca.onClick();
+  EXPECT_FALSE(MosseNonSalvate(g));
+
+  InGiocoConUnaMossa(g);
+  const std::string f = (dir_ / "partita.sud").string();
+  p.platform.queueAnswer(MsgResult::No);
+  p.platform.queueFile(f);
+  g.f.Salva.onClick();
+  ASSERT_TRUE(fs::exists(f));
+  EXPECT_FALSE(MosseNonSalvate(g));
+
+  // Opened again, its moves are the file's.
+  g.f.Azzera.onClick();
+  p.platform.queueFile(f);
+  g.f.Apri.onClick();
+  ASSERT_TRUE(g.partita.InGioco);
+  ASSERT_EQ(g.griglia.Orig[0], Origine::Blu);
+  EXPECT_FALSE(MosseNonSalvate(g));
+  p.platform.takeMessages();
+  EXPECT_TRUE(Form_Unload(g));
+  EXPECT_TRUE(p.platform.takeMessages().empty());
+}
+
+TEST_F(ChiusuraConGioco, AMoveTakenBackSinceTheSaveIsUnsavedToo) {
+  test::Partita p;
+  Gioco& g = *p;
+  InGiocoConUnaMossa(g);
+  p.platform.queueAnswer(MsgResult::No);
+  p.platform.queueFile((dir_ / "partita.sud").string());
+  g.f.mSalva.onClick();
+  ASSERT_FALSE(MosseNonSalvate(g));
+  g.f.caN[0].onMouseMove(MouseButton{}, 0, 0, 0);
+  g.f.onKeyDown(tasti::Canc, 0);
+  ASSERT_FALSE(g.HaValore(0));
+  EXPECT_TRUE(MosseNonSalvate(g));
+}
+
+TEST(Aiuto, InformazioniF1AndTheCompleteGuide) {
+  test::Partita p;
+  Gioco& g = *p;
+  g.f.mInfo.onClick();
+  EXPECT_TRUE(g.finestre.form4.visibile);
+  // Not modal: the main window goes on.
+  EXPECT_TRUE(g.finestre.Form1Visibile);
+  g.finestre.form4.Command1.onClick();
+  EXPECT_FALSE(g.finestre.form4.visibile);
+
+  g.f.onKeyDown(tasti::F1, 0);
+  ASSERT_FALSE(p.platform.commands().empty());
+  EXPECT_EQ(p.platform.commands().back(), "help indice.html");
+
+  // The guide script of the current folder; a script that does not start points to F1.
+  ASSERT_TRUE(p.platform.setCurrentFolder(fs::temp_directory_path().string()));
+  for (int task : {0, 4321}) {
+    p.platform.setCommandResult(task);
+    p.platform.takeMessages();
+    g.f.mGuida.onClick();
+    EXPECT_EQ(p.platform.commands().back(),
+              "\"" + (fs::temp_directory_path() / "ORVENTO.sh").string() + "\"");
+    const std::vector<ShownMessage> m = p.platform.takeMessages();
+    if (task > 0) {
+      EXPECT_TRUE(m.empty());
+    } else {
+      ASSERT_EQ(m.size(), 1u);
+      EXPECT_EQ(m[0].title, "Attenzione");
+      EXPECT_EQ(m[0].text, "Per la Guida premere F1");
+      EXPECT_EQ(m[0].buttons, MsgButtons::Ok);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orv

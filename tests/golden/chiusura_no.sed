@@ -1,0 +1,1 @@
+s#/[^ "]*/esempi/#ESEMPI/#g

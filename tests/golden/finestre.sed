@@ -1,0 +1,1 @@
+s#"/[^"]*/ORVENTO.sh"#"CARTELLA/ORVENTO.sh"#g

@@ -1,0 +1,166 @@
+// The windows around the main one as real windows: the pictures cut to the core's shape and
+// their timers, the close box reaching the core's close handler and its question, the about box
+// and the help window.
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QtTest>
+
+#include "qt/finestre_figura.h"
+#include "qt/program.h"
+#include "ui/avvio_chiusura.h"
+#include "ui/finestra.h"
+
+using orv::Program;
+
+class TestFinestreFigura : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theOpeningPictureIsCutToItsShapeAndOpensTheMainWindow();
+  void aPressAnywhereDragsThePicture();
+  void theCloseBoxAndChiudiShowTheClosingPictureThatEndsTheProgram();
+  void closingAGameWithMovesAsksInItalian();
+  void theAboutBoxAndTheHelp();
+};
+
+void TestFinestreFigura::theOpeningPictureIsCutToItsShapeAndOpensTheMainWindow() {
+  Program p;
+  // The real timer, shortened: the main window must come from its tick.
+  p.gioco().finestre.form0.Timer10.setInterval(50);
+  p.start();
+  orv::PictureWindow& w = p.shell().opening();
+  QVERIFY(w.isVisible());
+  QVERIFY(!p.window().isVisible());
+  QVERIFY(w.windowFlags() & Qt::FramelessWindowHint);
+  QCOMPARE(w.size(), QSize(273, 313));
+  // The picture's white is cut out: its corners and the gaps of its grid; its disc stays.
+  const orv::Sagoma& s = p.gioco().finestre.form0.sagoma;
+  QVERIFY(!s.tagli.empty());
+  QCOMPARE(w.mask(), orv::RegionOf(s));
+  QVERIFY(!w.mask().contains(QPoint(1, 1)));
+  QVERIFY(!w.mask().contains(QPoint(113, 120)));
+  QVERIFY(w.mask().contains(QPoint(136, 200)));
+  QTRY_VERIFY(p.window().isVisible());
+  QVERIFY(!w.isVisible());
+  QVERIFY(p.gioco().finestre.Form1Visibile);
+}
+
+void TestFinestreFigura::aPressAnywhereDragsThePicture() {
+  Program p;
+  p.start();
+  orv::PictureWindow& w = p.shell().opening();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  const QPoint prima = w.pos();
+  QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(136, 200));
+  QVERIFY(p.gioco().finestre.form0.trascinata);
+  QTest::mouseMove(&w, QPoint(176, 230));
+  QTRY_COMPARE(w.pos(), prima + QPoint(40, 30));
+  QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(176, 230));
+  QVERIFY(!p.gioco().finestre.form0.trascinata);
+  // The drag holds nothing back: the timer still runs.
+  QVERIFY(w.timer().isActive());
+}
+
+void TestFinestreFigura::theCloseBoxAndChiudiShowTheClosingPictureThatEndsTheProgram() {
+  for (bool menu : {false, true}) {
+    Program p;
+    bool ended = false;
+    p.shell().setEnd([&ended] { ended = true; });
+    p.gioco().finestre.form9.Timer10.setInterval(50);
+    p.window().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p.window()));
+    if (menu)
+      p.window().action("mChiudi")->trigger();
+    else
+      QVERIFY(!p.window().close());
+    orv::PictureWindow& w = p.shell().closing();
+    QVERIFY(w.isVisible());
+    QVERIFY(!p.window().isVisible());
+    QCOMPARE(w.size(), QSize(190, 115));
+    QCOMPARE(w.mask(), orv::RegionOf(p.gioco().finestre.form9.sagoma));
+    QVERIFY(!ended);
+    QTRY_VERIFY(ended);
+    QVERIFY(!w.isVisible());
+  }
+}
+
+void TestFinestreFigura::closingAGameWithMovesAsksInItalian() {
+  Program p;
+  orv::Gioco& g = p.gioco();
+  p.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.window()));
+  QVERIFY(orv::ScriviSchema(
+      g, "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3.."));
+  g.f.Gioca.onClick();
+  g.f.caN[0].onMouseMove(orv::MouseButton{}, 0, 0, 0);
+  g.f.onKeyDown(g.verifica.Soluzione[0][0], 0);
+  p.window().sync();
+  QVERIFY(orv::MosseNonSalvate(g));
+
+  QString titolo, testo;
+  QStringList pulsanti;
+  QTimer attesa;
+  attesa.setInterval(10);
+  QObject::connect(&attesa, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    attesa.stop();
+    titolo = box->windowTitle();
+    testo = box->text();
+    for (QAbstractButton* b : box->buttons()) pulsanti << b->text().remove(QLatin1Char('&'));
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == QStringLiteral("Annulla")) b->click();
+  });
+  attesa.start();
+  QVERIFY(!p.window().close());
+  QCOMPARE(titolo, QStringLiteral("Orvento"));
+  QCOMPARE(testo, QStringLiteral("Salvare il gioco prima di chiudere?"));
+  pulsanti.sort();
+  QCOMPARE(pulsanti,
+           (QStringList{QStringLiteral("Annulla"), QStringLiteral("No"), QStringLiteral("Sì")}));
+  // Annulla: the window and its game stay.
+  QVERIFY(p.window().isVisible());
+  QVERIFY(!p.shell().closing().isVisible());
+  QCOMPARE(g.griglia.Orig[0], orv::Origine::Blu);
+}
+
+void TestFinestreFigura::theAboutBoxAndTheHelp() {
+  Program p;
+  p.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.window()));
+  p.window().action("mInfo")->trigger();
+  orv::AboutBox& about = p.shell().about();
+  QVERIFY(about.isVisible());
+  QCOMPARE(about.windowTitle(), QStringLiteral("Informazioni - Orvento"));
+  auto* versione = about.findChild<QLabel*>(QStringLiteral("Form4.Label2"));
+  QVERIFY(versione != nullptr);
+  QCOMPARE(versione->text(), QStringLiteral("Orvento Versione 2.3"));
+  // Not modal: the main window still takes its menus.
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+  auto* ok = about.findChild<QPushButton*>(QStringLiteral("Form4.Command1"));
+  QVERIFY(ok != nullptr);
+  QCOMPARE(ok->text(), QStringLiteral("OK"));
+  QTest::mouseClick(ok, Qt::LeftButton);
+  QVERIFY(!about.isVisible());
+  QVERIFY(!p.gioco().finestre.form4.visibile);
+
+  // F1 opens the help pages of the folder the program finds them in.
+  const QString prima = QDir::currentPath();
+  QDir::setCurrent(QStringLiteral(ORVENTO_GUIDA_DIR));
+  QTest::keyClick(&p.window(), Qt::Key_F1);
+  QDir::setCurrent(prima);
+  auto* guida = qobject_cast<QTextBrowser*>(p.platform().helpWindow());
+  QVERIFY(guida != nullptr);
+  QVERIFY(guida->isVisible());
+  QCOMPARE(guida->documentTitle(), QStringLiteral("Guida di Orvento"));
+  QVERIFY(guida->toPlainText().contains(QStringLiteral("Dati Iniziali")));
+}
+
+QTEST_MAIN(TestFinestreFigura)
+#include "test_finestre_figura.moc"
