@@ -1,6 +1,9 @@
 // Orvento, the Sudoku trainer: the main window.
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "qt/program.h"
 
@@ -9,6 +12,12 @@ int main(int argc, char** argv) {
   // One look on every desktop, and one that honours the colours the program gives its buttons.
   QApplication::setStyle(QStringLiteral("Fusion"));
   QApplication::setApplicationName(QStringLiteral("Orvento"));
+  // Qt's own texts (the file dialogs' columns and places) in Italian, where the translation is
+  // installed.
+  QTranslator qt;
+  if (qt.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qt);
   orv::Program program;
   program.window().show();
   return app.exec();
