@@ -2,6 +2,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "qt/program.h"
 
@@ -12,6 +15,12 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Orvento"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/orvento.svg")));
   QGuiApplication::setDesktopFileName(QStringLiteral("orvento"));
+  // Qt's own texts (the file dialogs' columns and places) in Italian, where the translation is
+  // installed.
+  QTranslator qt;
+  if (qt.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QApplication::installTranslator(&qt);
   orv::Program program;
   program.start();
   return app.exec();

@@ -108,7 +108,12 @@ EsitoVerifica CaricaGioco(Gioco& g, GiocoLetto letto) {
   const EsitoVerifica esito = Gioca_Click(g);
   // The candidates and colours saved with the game come back over those of the verification;
   // a game the verification refused keeps its report (a failed one was reset already).
-  if (r.RigheLette > 17 && esito.tipo == EsitoVerifica::Tipo::Riuscita) RipristinaFile(g);
+  if (r.RigheLette > 17 && esito.tipo == EsitoVerifica::Tipo::Riuscita) {
+    RipristinaFile(g);
+    // The verification cleared what it takes for its own placements (values a file marks "c")
+    // and counted without them; the file brought them back.
+    f.Fatti.setCaption(std::to_string(g.griglia.Riempite));
+  }
   r.Ricaricato = false;
   return esito;
 }

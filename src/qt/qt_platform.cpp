@@ -127,6 +127,13 @@ std::optional<std::string> QtPlatform::fileDialog(const FileDialog& d, bool save
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   if (save) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setObjectName(save ? QStringLiteral("DialogoSalva") : QStringLiteral("DialogoApri"));
+  // The program speaks Italian whatever the desktop's language (the rest of the dialog follows the
+  // Qt translation the program loads, where installed).
+  dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Cerca in:"));
+  dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nome file:"));
+  dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo file:"));
+  dialog.setLabelText(QFileDialog::Accept, save ? QStringLiteral("Salva") : QStringLiteral("Apri"));
+  dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Annulla"));
   const QStringList filters = NameFilters(d.filter);
   if (!filters.isEmpty()) dialog.setNameFilters(filters);
   if (!d.defaultExtension.empty()) dialog.setDefaultSuffix(Q(d.defaultExtension));

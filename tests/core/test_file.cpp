@@ -496,6 +496,13 @@ TEST_F(Cartella, StrayCharactersEndInAReportOrAGame) {
        schema + std::string(9, '\n') + "\"\x01\xff,987,,\"\r\n\"" + std::string(99 * 2, ',') +
            "\"\r\n",
        true},
+      // A value marked "c", as only a hand-made file marks one: the verification takes it for
+      // one of its own placements, the restore that follows brings it back, and the counter
+      // counts it.
+      {"provvisorie.sud",
+       schema + "\"  c      \"\r\n" + std::string(8, '\n') + "\"" + std::string(81, ',') +
+           "\"\r\n" + std::string(8, '\n'),
+       true},
   };
   for (const Caso& k : casi) {
     Scrivi(k.nome, k.testo);
@@ -504,6 +511,7 @@ TEST_F(Cartella, StrayCharactersEndInAReportOrAGame) {
     p.platform.queueFile(Percorso(k.nome));
     Apri_Click(g);
     EXPECT_EQ(g.partita.InGioco, k.inGioco) << k.nome;
+    EXPECT_EQ(g.f.Fatti.caption(), std::to_string(g.griglia.Cifra.piene())) << k.nome;
     if (k.inGioco)
       EXPECT_EQ(Lavagna(g).front(), "GIOCO RICARICATO E VERIFICATO") << k.nome;
     else
@@ -513,6 +521,10 @@ TEST_F(Cartella, StrayCharactersEndInAReportOrAGame) {
     if (std::string_view(k.nome) == "candidati.sud") {
       EXPECT_EQ(g.griglia.Can[0], " \x01\xff ");
       EXPECT_EQ(g.griglia.Can[1], " 987 ");
+    }
+    if (std::string_view(k.nome) == "provvisorie.sud") {
+      EXPECT_EQ(g.griglia.Orig[2], Origine::Provvisoria);
+      EXPECT_EQ(g.griglia.Cifra.piene(), 32);
     }
   }
 }

@@ -302,7 +302,7 @@ TEST(TestiFuoriForma, IlRecordRipristinatoLasciaITestiComeSonoELaRicercaLiLegge)
 }
 
 // Odd forms of a text in the program's form that keep its digits: " 135 " gives " 113355 ",
-// " 531 ", " 135x ", " 1 3 5 " and "135".
+// " 531 ", " 135x ", " 1 3 5 ", "135", " 0135 " and " \xe9135\xff ".
 using Forma = std::string (*)(std::string_view cifre);
 
 constexpr std::pair<const char*, Forma> kForme[] = {
@@ -322,6 +322,10 @@ constexpr std::pair<const char*, Forma> kForme[] = {
        return s;
      }},
     {"senza cornice", [](std::string_view cifre) { return std::string(cifre); }},
+    // What a file can carry besides: a zero, and bytes beyond ASCII (negative as a char).
+    {"zero", [](std::string_view cifre) { return " 0" + std::string(cifre) + " "; }},
+    {"byte oltre ASCII",
+     [](std::string_view cifre) { return " \xe9" + std::string(cifre) + "\xff "; }},
 };
 
 struct Passo {

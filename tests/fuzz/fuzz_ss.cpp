@@ -39,8 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   // A grid of digits and blanks, written and read again, comes back whole.
   bool griglia = letti == 9;
   for (int i = 0; i < 9 && griglia; ++i)
-    griglia = righe[i].size() == 9 &&
-              righe[i].find_first_not_of(" 123456789") == std::string::npos;
+    griglia = righe[i].size() == 9 && righe[i].find_first_not_of(" 123456789") == std::string::npos;
   if (griglia) {
     orv::RigheRecord di_nuovo;
     if (orv::LeggiSS(orv::TestoSS(righe), di_nuovo) != 9) std::abort();
