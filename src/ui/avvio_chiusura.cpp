@@ -151,10 +151,15 @@ void CollegaFinestre(Gioco& g) {
   };
   f.mInfo.onClick = [&g] { mInfo_Click(g); };
   f.mGuida.onClick = [&g] { mGuida_Click(g); };
-  // F1 is the help key, heard before the window's own key handler, which hears it too.
+  // F1 is the help key, heard before the window's own key handler. It opens the help and goes
+  // no further: as a typed key it would withdraw "Applica", clear the marks and, on a given,
+  // say that givens cannot be changed.
   KeyHandler tastiFinestra = f.onKeyDown;
   f.onKeyDown = [&g, tastiFinestra](int codice, int shift) {
-    if (codice == tasti::F1) Guida(g);
+    if (codice == tasti::F1) {
+      Guida(g);
+      return;
+    }
     if (tastiFinestra) tastiFinestra(codice, shift);
   };
 }

@@ -11,6 +11,7 @@
 #include "fixture.h"
 #include "toolkit/sagoma.h"
 #include "ui/avvio_chiusura.h"
+#include "verification/verifica.h"
 
 namespace orv {
 namespace {
@@ -251,6 +252,21 @@ TEST(Aiuto, InformazioniF1AndTheCompleteGuide) {
   g.f.onKeyDown(tasti::F1, 0);
   ASSERT_FALSE(p.platform.commands().empty());
   EXPECT_EQ(p.platform.commands().back(), "help indice.html");
+
+  // In play, on a given, F1 opens the help and nothing else: no message on the blackboard, the
+  // hint's "Applica" and the marks kept.
+  ASSERT_TRUE(ScriviSchema(
+      g, "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3.."));
+  Gioca_Click(g);
+  ASSERT_TRUE(g.partita.InGioco);
+  g.f.caN[2].onDblClick();
+  g.f.Applica.setEnabled(true);
+  const std::vector<std::string> lavagna = g.f.ListCons.items();
+  g.f.onKeyDown(tasti::F1, 0);
+  EXPECT_EQ(p.platform.commands().back(), "help indice.html");
+  EXPECT_EQ(g.f.ListCons.items(), lavagna);
+  EXPECT_TRUE(g.f.Applica.enabled());
+  EXPECT_EQ(g.partita.ValoreMarcato, 3);
 
   // The guide script of the current folder; a script that does not start points to F1.
   ASSERT_TRUE(p.platform.setCurrentFolder(fs::temp_directory_path().string()));
