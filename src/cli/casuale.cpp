@@ -390,18 +390,21 @@ std::string ControllaColoriConsiglio(Gioco& g, const DopoEvento& e) {
   return {};
 }
 
-// A hint is a sound move: played on a grid whose every value is the solution's (the solution
-// the verification recorded, found by the methods or with trials), it never contradicts that
-// solution. Its cell holds the solution's digit or, after a change of candidates, still lists it.
-// (On a grid the player has already contradicted, the methods reason from the wrong values, and
-// so may the hint.)
+// A hint is a sound move: played on a grid that agrees with the solution (the one the
+// verification recorded, found by the methods or with trials: every value is the solution's and
+// every empty cell lists the solution's digit), it never contradicts that solution. Its cell holds
+// the solution's digit or, after a change of candidates, still lists it. (On a grid the player
+// has contradicted, or whose candidates a file brought wrong, the methods reason from what is
+// there, and so may the hint.)
 std::string ControllaApplica(Gioco& g, const DopoEvento& e) {
-  if (!e.applica || !e.prima || !g.partita.InGioco) return {};
+  if (!e.applica || !e.prima || !e.candidatiPrima || !g.partita.InGioco) return {};
   const std::array<std::string, kCelle>& soluzione = GrigliaSoluzione(g);
   for (int c = 0; c < kCelle; ++c) {
     const std::string_view s = Trim(soluzione[c]);
     if (s.size() != 1) return {};
-    if (e.prima->cifre[c] != 0 && e.prima->cifre[c] != s[0]) return {};
+    const char v = e.prima->cifre[c];
+    if (v != 0 && v != s[0]) return {};
+    if (v == 0 && (*e.candidatiPrima)[c].find(s[0]) == std::string::npos) return {};
   }
   const std::optional<int>& c = g.ricerca.Mossa.CasellaMossa;
   if (!c || !CellaValida(*c)) return {};
@@ -640,9 +643,9 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
   // The coach: a hint button held and let go, and the hint's move played, often enough to play
   // whole games.
   // A hint shown by "Dove ?" is often played at once, as a player following the coach does.
-  if (ultima_ == "rilascia Cons3" && sessione_.Raggiungibile(g.f.Applica) && Caso(2) == 0)
+  if (ultima_ == "rilascia Cons3" && sessione_.Raggiungibile(g.f.Applica) && Caso(4) != 0)
     return {Caso(4) == 0 ? "tasto F2" : "clic Applica", &g.f.Applica, false};
-  if (g.partita.InGioco && Caso(12) == 0) {
+  if (g.partita.InGioco && Caso(8) == 0) {
     if (sessione_.Raggiungibile(g.f.Applica) && Caso(2) == 0)
       return {"clic Applica", &g.f.Applica, false};
     Control* c = sessione_.nomi().trova(std::string(Uno<std::string_view>(kConsigli)));
@@ -749,6 +752,10 @@ bool SessioneCasuale::Esegui(const Evento& e) {
       (e.riga == "clic Applica" && sessione_.Raggiungibile(g.f.Applica)) ||
       (e.riga.starts_with("tasto F2") && !g.f3.aperto && sessione_.Raggiungibile(g.f.mApplica));
   const Istantanea prima = Istantanea::Di(g, d.irraggiungibile);
+  // What the hint reasoned from: only for the events that may play it, a copy being no light
+  // thing.
+  std::optional<TestiCandidati> candidatiPrima;
+  if (applicabile) candidatiPrima = g.griglia.Can;
   d.prima = &prima;
   // The line goes to the record before it runs: if it brings the program down, the record ends
   // with it.
@@ -783,6 +790,7 @@ bool SessioneCasuale::Esegui(const Evento& e) {
       d.didascaliePrima = &premuto_->didascalie;
   }
   d.applica = applicabile;
+  if (applicabile) d.candidatiPrima = &*candidatiPrima;
   for (const Invariante& i : Invarianti()) {
     std::string m = i.controlla(g, d);
     if (!m.empty()) return Guasto(std::string(i.nome) + ": " + m, i.mostra);

@@ -93,6 +93,8 @@ struct DopoEvento {
   const Control* consiglioRilasciato = nullptr;
   // The event played the hint's move: "Applica" or F2 where they could take it.
   bool applica = false;
+  // Then, the candidate texts before it.
+  const TestiCandidati* candidatiPrima = nullptr;
 };
 
 // One property of the model that every event must leave true.
