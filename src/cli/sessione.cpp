@@ -239,14 +239,7 @@ int Sessione::Comando(const std::string& riga) {
   if (cmd == "scrivi") {
     std::vector<std::string> v = Parole(riga, 2);
     if (v.size() != 2) return Errore("uso: scrivi TESTO");
-    if (!FinestraPrincipale()) {
-      Ignorato("finestra principale nascosta");
-      return kSessioneOk;
-    }
-    if (g_.f3.aperto) {
-      Ignorato("finestra di dialogo aperta");
-      return kSessioneOk;
-    }
+    if (!AllaFinestraPrincipale()) return kSessioneOk;
     for (char ch : v[1]) {
       Tasto k;
       std::string t = ch == '.' ? std::string("spazio") : std::string(1, ch);
@@ -461,20 +454,13 @@ int Sessione::Casella(const std::vector<std::string>& w) {
 
 int Sessione::Premi(const Tasto& k, int shift) {
   Form1& f = g_.f;
-  if (!FinestraPrincipale()) {
-    Ignorato("finestra principale nascosta");
-    return kSessioneOk;
-  }
   // A modal dialog has the keys while it is open: ESC closes it as its "OK" does, the others
   // do nothing.
-  if (g_.f3.aperto) {
-    if (k.codice == tasti::Esc && g_.f3.faiEsci.onClick) {
-      g_.f3.faiEsci.onClick();
-      return kSessioneOk;
-    }
-    Ignorato("finestra di dialogo aperta");
+  if (FinestraPrincipale() && g_.f3.aperto && k.codice == tasti::Esc && g_.f3.faiEsci.onClick) {
+    g_.f3.faiEsci.onClick();
     return kSessioneOk;
   }
+  if (!AllaFinestraPrincipale()) return kSessioneOk;
   bool premuto = k.ascii >= 0 && f.onKeyPress;
   if (!f.onKeyDown && !f.onKeyUp && !premuto) return NonDisponibile();
   if (f.onKeyDown) f.onKeyDown(k.codice, shift);

@@ -44,16 +44,21 @@ bool Sessione::Terminato() const {
   return g_.finestre.Terminato;
 }
 
-int Sessione::Chiudi() {
+bool Sessione::AllaFinestraPrincipale() {
   if (!FinestraPrincipale()) {
     Ignorato("finestra principale nascosta");
-    return kSessioneOk;
+    return false;
   }
-  // A modal dialog keeps its window open until it is closed itself.
   if (g_.f3.aperto) {
     Ignorato("finestra di dialogo aperta");
-    return kSessioneOk;
+    return false;
   }
+  return true;
+}
+
+int Sessione::Chiudi() {
+  // A modal dialog keeps its window open until it is closed itself.
+  if (!AllaFinestraPrincipale()) return kSessioneOk;
   // As the window's close box: not while other work runs.
   Occupazione o(g_);
   if (o.attivo()) Form_Unload(g_);

@@ -8,23 +8,11 @@
 #include <string_view>
 
 #include "files/apri_salva.h"
+#include "finestra_fuzz.h"
 #include "model/azzera.h"
 #include "model/registro.h"
-#include "toolkit/scripted_platform.h"
-#include "ui/finestra.h"
 
-namespace {
-
-struct Finestra {
-  orv::ScriptedPlatform piattaforma;
-  orv::Gioco g{piattaforma};
-  Finestra() {
-    orv::CollegaEventi(g);
-    orv::Form_Load(g);
-  }
-};
-
-}  // namespace
+using orv::fuzz::Finestra;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   // One window for the whole run, reset before each input as "Apri" resets it.
