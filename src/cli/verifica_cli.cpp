@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <ctime>
@@ -102,9 +101,7 @@ struct Banco {
 
 // A game file, read as a whole: ".sud" or ".ss" at the end of its name, in any case.
 bool FileDiGioco(const std::string& nome) {
-  std::string fine = nome.size() >= 4 ? nome.substr(nome.size() - 4) : nome;
-  for (char& c : fine) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return fine == ".sud" || FileSS(nome);
+  return HaEstensione(nome, ".sud") || FileSS(nome);
 }
 
 // The grid rows of a game file as one line: the value of each cell or ".".

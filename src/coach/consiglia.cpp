@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "coach/funzioni_avanzate.h"
+#include "model/celle.h"
 #include "model/schema.h"
 #include "model/vista.h"
 #include "techniques/catalogo.h"
@@ -118,10 +119,6 @@ std::string Componi(std::string_view riga, std::string_view zona, std::string_vi
     r += riga[i];
   }
   return r;
-}
-
-void Scrivi(Gioco& g, const std::string& riga) {
-  g.f.ListCons.addItem(riga);
 }
 
 void Sfondo(Gioco& g, int c, Colore colore) {
@@ -251,16 +248,10 @@ namespace {
 void Diciassette(Gioco& g) {
   Form1& f = g.f;
   f.mMosRiso.setEnabled(true);
-  for (const char* riga :
-       {"17 Fai un Tentativo libero sullo Schema", "  o, meglio, guidato in \"Per Tentativi\"",
-        "  oppure, da menu Strumenti, ricava", "  una eventuale \"Mossa Risolutiva.\"",
-        "  Poi torna pure a interrogarmi."})
-    Scrivi(g, riga);
+  Messaggio(g, {"17 Fai un Tentativo libero sullo Schema",
+                "  o, meglio, guidato in \"Per Tentativi\"", "  oppure, da menu Strumenti, ricava",
+                "  una eventuale \"Mossa Risolutiva.\"", "  Poi torna pure a interrogarmi."});
   if (!f.mFunzAva.checked()) mFunzAva_Click(g);
-}
-
-void CaselleBianche(Gioco& g) {
-  for (int c = 0; c < kCelle; ++c) g.f.caN[c].setBackColor(kBianco);
 }
 
 void RilascioDove(Gioco& g) {
@@ -275,8 +266,7 @@ void RilascioDove(Gioco& g) {
     p.SfondoCursore = kBianco;
   }
   if (!f.Sugge1.value()) {
-    for (int c = 0; c < kCelle; ++c)
-      if (!g.HaValore(c)) f.caN[c].setCaption("");
+    NascondiCandidati(g);
     // The display of the pairs is drawn anew by choosing the option again.
     if (f.Sugge6.value()) {
       f.Sugge6.setValue(false);
@@ -343,13 +333,12 @@ void Consiglia(Gioco& g) {
   const bool incrocio = m.CodiceMetodo == "ZOB" || m.CodiceMetodo == "ZOC";
   if (k.Livello == LivelloConsiglio::Dove) {
     if (f.Sugge1.value() && incrocio) {
-      for (int c = 0; c < kCelle; ++c)
-        if (!g.HaValore(c)) f.caN[c].setCaption("");
+      NascondiCandidati(g);
     } else if (!f.Sugge1.value() && !incrocio && m.CodiceMetodo != "USO") {
       MostraCandidati(g);
     }
   }
-  for (const std::string& riga : RigheConsiglio(m, k.Livello)) Scrivi(g, riga);
+  Messaggio(g, RigheConsiglio(m, k.Livello));
   if (k.Livello != LivelloConsiglio::Dove) return;
   SpiegaConsiglio(g);
   if (m.CasellaMossa) {
@@ -382,7 +371,7 @@ void Consiglio_Rilascia(Gioco& g, LivelloConsiglio livello) {
   if (livello == LivelloConsiglio::Dove)
     RilascioDove(g);
   else
-    CaselleBianche(g);
+    SfondiBianchi(g);
 }
 
 }  // namespace orv

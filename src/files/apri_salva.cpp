@@ -6,6 +6,7 @@
 #include "files/ss.h"
 #include "model/azzera.h"
 #include "model/registro.h"
+#include "model/vista.h"
 #include "verification/verifica.h"
 
 namespace orv {
@@ -16,11 +17,6 @@ namespace {
 std::string NomeBreve(const std::string& percorso) {
   const std::size_t p = percorso.find_last_of("/\\");
   return p == std::string::npos ? percorso : percorso.substr(p + 1);
-}
-
-void Messaggio(Gioco& g, const std::vector<std::string>& righe) {
-  g.f.ListCons.clear();
-  for (const std::string& r : righe) g.f.ListCons.addItem(r);
 }
 
 // The file named on a line of a message.
@@ -41,11 +37,18 @@ void EntraInCartella(Gioco& g) {
 
 }  // namespace
 
+bool HaEstensione(std::string_view percorso, std::string_view estensione) {
+  if (percorso.size() < estensione.size()) return false;
+  const std::string_view fine = percorso.substr(percorso.size() - estensione.size());
+  for (std::size_t i = 0; i < fine.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(fine[i])) !=
+        std::tolower(static_cast<unsigned char>(estensione[i])))
+      return false;
+  return true;
+}
+
 bool FileSS(const std::string& percorso) {
-  if (percorso.size() < 3) return false;
-  std::string fine = percorso.substr(percorso.size() - 3);
-  for (char& c : fine) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return fine == ".ss";
+  return HaEstensione(percorso, ".ss");
 }
 
 int UltimaRigaPiena(const RigheRecord& righe, int n) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/sud.h"
@@ -23,6 +24,9 @@ struct GiocoLetto {
   int n = 0;
   std::vector<std::string> errore;
 };
+
+// True when the path ends with `estensione` (".sud"), whatever the case of its letters.
+bool HaEstensione(std::string_view percorso, std::string_view estensione);
 
 // True when the path names a ".ss" file: its last three characters, in lower case.
 bool FileSS(const std::string& percorso);

@@ -1,16 +1,12 @@
 #include "files/ss.h"
 
+#include "model/schema.h"
+
 namespace orv {
 
 namespace {
 
 constexpr std::string_view kTrattini = "-----------";
-
-std::string_view TrimBlanks(std::string_view s) {
-  const std::size_t a = s.find_first_not_of(' ');
-  if (a == std::string_view::npos) return {};
-  return s.substr(a, s.find_last_not_of(' ') - a + 1);
-}
 
 // Characters `da` (from 1) on, at most `quanti`, as far as the text goes.
 std::string_view Mezzo(std::string_view s, std::size_t da, std::size_t quanti) {
@@ -48,7 +44,7 @@ int LeggiSS(std::string_view t, RigheRecord& righe, const std::function<void()>&
       fine = t.size();
     else if (fine > p && t[fine - 1] == '\r')
       --fine;
-    std::string_view linea = TrimBlanks(t.substr(p, fine - p));
+    std::string_view linea = Trim(t.substr(p, fine - p));
     if (linea != "*-----------*" && linea != "|---+---+---|" && linea != kTrattini) {
       if (!linea.empty() && linea.front() == '|')
         linea = linea.size() < 2 ? std::string_view{} : linea.substr(1, linea.size() - 2);

@@ -58,6 +58,16 @@ void PulisciCaselle(Gioco& g) {
   g.partita.SfondoCursore = kBianco;
 }
 
+void NascondiCandidati(Gioco& g) {
+  for (int i = 0; i < kCelle; ++i)
+    if (!g.HaValore(i)) g.f.caN[i].setCaption("");
+}
+
+void Messaggio(Gioco& g, std::span<const std::string> righe) {
+  g.f.ListCons.clear();
+  for (const std::string& r : righe) g.f.ListCons.addItem(r);
+}
+
 void ProntoConsigli(Gioco& g) {
   Form1& f = g.f;
   for (int i = 0; i < kCelle; ++i) {

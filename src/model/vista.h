@@ -2,6 +2,8 @@
 // panel of the main window from the model.
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,15 @@ void ScriviCandidati(Gioco& g);
 
 // Every cell white and without border; the cursor colour white.
 void PulisciCaselle(Gioco& g);
+
+// The empty cells show nothing: their candidates go from the grid, the values stay.
+void NascondiCandidati(Gioco& g);
+
+// A message block on the blackboard: cleared, then the lines in their order.
+void Messaggio(Gioco& g, std::span<const std::string> righe);
+inline void Messaggio(Gioco& g, std::initializer_list<std::string> righe) {
+  Messaggio(g, std::span<const std::string>(righe.begin(), righe.size()));
+}
 
 // The hint panel ready for a new hint: values shown, blackboard "PRONTO PER I CONSIGLI".
 void ProntoConsigli(Gioco& g);

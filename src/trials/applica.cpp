@@ -48,7 +48,7 @@ void Applica_click(Gioco& g) {
   l.setForeColor(kBluMossa);
   f.Applica.setEnabled(false);
   f.mApplica.setEnabled(false);
-  for (int k = 0; k < kCelle; ++k) f.caN[k].setBackColor(kBianco);
+  SfondiBianchi(g);
   for (int k = 0; k < kCelle; ++k)
     g.verifica.ValoriInizio[k] = g.HaValore(k) ? std::string(1, g.griglia.Cifra[k]) : "";
   AggiornaPannello(g);

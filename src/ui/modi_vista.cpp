@@ -121,8 +121,7 @@ void Presenze_Premi(Gioco& g) {
 }
 
 void Presenze_Rilascia(Gioco& g) {
-  for (int i = 0; i < kCelle; ++i)
-    if (!g.HaValore(i)) g.f.caN[i].setCaption("");
+  NascondiCandidati(g);
   AggiornaPannello(g);
 }
 

@@ -22,11 +22,6 @@ namespace {
 constexpr int kF3 = 114;
 constexpr int kF4 = 115;
 
-void Messaggio(Gioco& g, std::initializer_list<std::string> righe) {
-  g.f.ListCons.clear();
-  for (const std::string& r : righe) g.f.ListCons.addItem(r);
-}
-
 // A text without any of its blanks.
 std::string SenzaSpazi(std::string_view s) {
   std::string r(s);
@@ -113,9 +108,7 @@ void Cancella(Gioco& g) {
   if (tutti && g.partita.InGioco && g.consigli.ModoConsigli) f.Sugge1.setValue(true);
   if (g.Vista() == ModoVista::Tutti) MostraCandidati(g);
   g.verifica.InCancellazione = false;
-  if (g.Vista() != ModoVista::Tutti)
-    for (int k = 0; k < kCelle; ++k)
-      if (!g.HaValore(k)) f.caN[k].setCaption("");
+  if (g.Vista() != ModoVista::Tutti) NascondiCandidati(g);
   g.platform.repaintNow();
   AggiornaPannello(g);
 }
@@ -263,9 +256,7 @@ void Form_KeyDown(Gioco& g, int codice, int shift) {
   // Every key that gets here (a digit placed, the space bar, a letter, 0) ends the same way.
   PulisciCaselle(g);
   AggiornaPannello(g);
-  if (g.Vista() != ModoVista::Tutti)
-    for (int k = 0; k < kCelle; ++k)
-      if (!g.HaValore(k)) f.caN[k].setCaption("");
+  if (g.Vista() != ModoVista::Tutti) NascondiCandidati(g);
   AvanzaCursore(g);
 }
 

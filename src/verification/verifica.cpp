@@ -506,8 +506,7 @@ EsitoVerifica Verifica(Gioco& g) {
     RipristinaFlash(g);
     f.mPerSuCom.setEnabled(true);
   }
-  for (int c = 0; c < kCelle; ++c)
-    if (!g.HaValore(c)) f.caN[c].setCaption("");
+  NascondiCandidati(g);
   f.Sugge1.setValue(false);
   f.mSoluz.setEnabled(true);
 
