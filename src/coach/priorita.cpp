@@ -24,6 +24,16 @@ void Seleziona(Gioco& g, int k) {
   Prio_Click(g);
 }
 
+// The selected method one place up (-1) or down (+1), and selected where it went.
+void Sposta(Gioco& g, int verso) {
+  const int k = g.f3.Selezionato;
+  const int j = k + verso;
+  if (k < 1 || k > kUltimaVoce || j < 1 || j > kUltimaVoce) return;
+  std::swap(g.tabelle.Priorita[k], g.tabelle.Priorita[j]);
+  Riempi(g, kUltimaVoce);
+  Seleziona(g, j);
+}
+
 }  // namespace
 
 void mOpzio_Click(Gioco& g) {
@@ -58,23 +68,11 @@ void Prio_Click(Gioco& g) {
 }
 
 void portaSu_Click(Gioco& g) {
-  Form3& d = g.f3;
-  const int k = d.Selezionato;
-  if (k <= 1 || k > kUltimaVoce) return;
-  std::swap(g.tabelle.Priorita[k], g.tabelle.Priorita[k - 1]);
-  Riempi(g, kUltimaVoce);
-  d.Selezionato = k - 1;
-  Seleziona(g, k - 1);
+  Sposta(g, -1);
 }
 
 void portaGiu_Click(Gioco& g) {
-  Form3& d = g.f3;
-  const int k = d.Selezionato;
-  if (k < 1 || k >= kUltimaVoce) return;
-  std::swap(g.tabelle.Priorita[k], g.tabelle.Priorita[k + 1]);
-  Riempi(g, kUltimaVoce);
-  d.Selezionato = k + 1;
-  Seleziona(g, k + 1);
+  Sposta(g, 1);
 }
 
 void faiStd_Click(Gioco& g) {

@@ -302,9 +302,8 @@ struct OpzioniTecniche {
 // The moves of the game as they stood when it was last saved or opened: closing asks about a
 // game whose moves differ from them. Made anew by the reset, with the game.
 struct StatoSalvataggio {
-  // False until the game is saved or opened: every move it holds is unsaved then.
-  bool Registrate = false;
-  // The digit of each cell holding a move (Blu), 0 elsewhere.
+  // The digit of each cell holding a move (Blu), 0 elsewhere; all 0 until the game is saved or
+  // opened, so that every move it holds is unsaved then.
   std::array<char, kCelle> Mosse{};
   bool operator==(const StatoSalvataggio&) const = default;
 };

@@ -118,9 +118,9 @@ MainWindow::MainWindow(Gioco& g, QWidget* parent) : QMainWindow(parent), g_(g) {
     singles_.push_back(makeMirror(
         *c, [c] { return c; }, false));
   }
-  // The priority dialog: its controls are mirrored like the window's, on a modal dialog of their
-  // own that shows while the core holds it open. Closing it from its frame (or with ESC) is its
-  // "OK".
+  // The priority dialog: its controls are mirrored among the window's, on a modal dialog of their
+  // own that shows while the core holds it open (they name no container, so they stay there).
+  // Closing it from its frame (or with ESC) is its "OK".
   priorita_ = new QDialog(this);
   priorita_->setModal(true);
   priorita_->setFixedSize(Px(g.f3.width), Px(g.f3.height));
@@ -134,7 +134,7 @@ MainWindow::MainWindow(Gioco& g, QWidget* parent) : QMainWindow(parent), g_(g) {
     Mirror m = makeMirror(
         *c, [c] { return c; }, false);
     if (m.widget) m.widget->setParent(priorita_);
-    dialogo_.push_back(std::move(m));
+    singles_.push_back(std::move(m));
   }
   // Containers can come after what they hold in the list: parent everything once all exist.
   for (Mirror& m : singles_) {
@@ -310,8 +310,6 @@ void MainWindow::sync() {
     if (arrays_.size() <= k) arrays_.resize(k + 1);
     syncArray(arr, arrays_[k++]);
   });
-  for (Mirror& m : dialogo_)
-    if (m.widget && m.control->revision() != m.revision) apply(m);
   for (MenuMirror& m : menus_)
     if (m.item->revision() != m.revision) applyMenu(m);
   for (TimerMirror& t : timers_)
@@ -362,8 +360,6 @@ void MainWindow::dropWidget(Mirror& m) {
 
 void MainWindow::force(QWidget* w) {
   for (Mirror& m : singles_)
-    if (m.widget == w) m.revision = kNever;
-  for (Mirror& m : dialogo_)
     if (m.widget == w) m.revision = kNever;
   for (ArrayMirror& a : arrays_)
     for (Mirror& m : a.members)
@@ -815,8 +811,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 QWidget* MainWindow::widget(const std::string& fullName) const {
   for (const Mirror& m : singles_)
-    if (m.control->fullName() == fullName) return m.widget;
-  for (const Mirror& m : dialogo_)
     if (m.control->fullName() == fullName) return m.widget;
   for (const ArrayMirror& a : arrays_)
     for (const Mirror& m : a.members) {

@@ -122,7 +122,6 @@ class MainWindow : public QMainWindow {
   GridOverlay* overlay_ = nullptr;
   QDialog* priorita_ = nullptr;
   std::vector<Mirror> singles_;
-  std::vector<Mirror> dialogo_;
   std::vector<ArrayMirror> arrays_;
   std::vector<MenuMirror> menus_;
   std::vector<TimerMirror> timers_;

@@ -63,20 +63,24 @@ void Form9_Timer(Gioco& g) {
   g.f.TempEr.setEnabled(false);
 }
 
+namespace {
+
+// The move a cell holds: its digit when the player put it there, 0 otherwise.
+char Mossa(const Gioco& g, int c) {
+  return g.griglia.Orig[c] == Origine::Blu ? g.griglia.Cifra[c] : 0;
+}
+
+}  // namespace
+
 bool MosseNonSalvate(const Gioco& g) {
   if (!g.partita.InGioco) return false;
-  for (int c = 0; c < kCelle; ++c) {
-    const char mossa = g.griglia.Orig[c] == Origine::Blu ? g.griglia.Cifra[c] : 0;
-    if (mossa != g.salvataggio.Mosse[c]) return true;
-  }
+  for (int c = 0; c < kCelle; ++c)
+    if (Mossa(g, c) != g.salvataggio.Mosse[c]) return true;
   return false;
 }
 
 void RegistraMosse(Gioco& g) {
-  StatoSalvataggio& s = g.salvataggio;
-  s.Registrate = true;
-  for (int c = 0; c < kCelle; ++c)
-    s.Mosse[c] = g.griglia.Orig[c] == Origine::Blu ? g.griglia.Cifra[c] : 0;
+  for (int c = 0; c < kCelle; ++c) g.salvataggio.Mosse[c] = Mossa(g, c);
 }
 
 void ApriERegistra(Gioco& g) {
