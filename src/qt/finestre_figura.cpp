@@ -7,22 +7,10 @@
 
 #include "qt/guida.h"
 #include "qt/main_window.h"
+#include "qt/widgets.h"
 #include "ui/avvio_chiusura.h"
 
 namespace orv {
-
-namespace {
-
-// Twips to device-independent pixels.
-int Px(int twips) {
-  return twips / 15;
-}
-
-QRect RectOf(const Control& c) {
-  return {Px(c.left()), Px(c.top()), Px(c.width()), Px(c.height())};
-}
-
-}  // namespace
 
 QRegion RegionOf(const Sagoma& s) {
   // Built row by row from the pixels left between the cuts: one rectangle a run, united once.
@@ -139,7 +127,7 @@ AboutBox::AboutBox(Gioco& g, std::function<void()> sync)
   widgets_.push_back({&f.Command1, ok});
   for (auto& [c, w] : widgets_) {
     w->setObjectName(QString::fromStdString(c->name()));
-    w->setGeometry(RectOf(*c));
+    w->setGeometry(PxRect(*c));
   }
 }
 
