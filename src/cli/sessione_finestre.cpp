@@ -60,8 +60,7 @@ int Sessione::Chiudi() {
   // A modal dialog keeps its window open until it is closed itself.
   if (!AllaFinestraPrincipale()) return kSessioneOk;
   // As the window's close box: not while other work runs.
-  Occupazione o(g_);
-  if (o.attivo()) Form_Unload(g_);
+  Chiudi_Click(g_);
   return kSessioneOk;
 }
 

@@ -192,10 +192,7 @@ bool ShellWindows::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &main_ || event->type() != QEvent::Close) return false;
   // The window stays open unless the core closes it, and then it is hidden, not destroyed.
   event->ignore();
-  {
-    Occupazione o(g_);
-    if (o.attivo()) Form_Unload(g_);
-  }
+  Chiudi_Click(g_);
   main_.sync();
   sync();
   return true;

@@ -115,6 +115,11 @@ bool Form_Unload(Gioco& g) {
   return true;
 }
 
+void Chiudi_Click(Gioco& g) {
+  Occupazione o(g);
+  if (o.attivo()) Form_Unload(g);
+}
+
 void mInfo_Click(Gioco& g) {
   g.finestre.form4.visibile = true;
 }
@@ -149,10 +154,7 @@ void CollegaFinestre(Gioco& g) {
                      static_cast<Control*>(&w.form4.Picture1)})
     c->onClick = [] {};
   // Closing asks and may save: not while other work runs.
-  f.mChiudi.onClick = [&g] {
-    Occupazione o(g);
-    if (o.attivo()) Form_Unload(g);
-  };
+  f.mChiudi.onClick = [&g] { Chiudi_Click(g); };
   f.mInfo.onClick = [&g] { mInfo_Click(g); };
   f.mGuida.onClick = [&g] { mGuida_Click(g); };
   // F1 is the help key, heard before the window's own key handler. It opens the help and goes

@@ -39,6 +39,9 @@ void SagomaFinestra(Gioco& g, FinestraFigura& w);
 // and shows the closing picture. True when the window closed.
 bool Form_Unload(Gioco& g);
 
+// The close box and "Chiudi": Form_Unload, unless other work is under way (then nothing).
+void Chiudi_Click(Gioco& g);
+
 // The game in play holds moves other than those it had when last saved or opened.
 bool MosseNonSalvate(const Gioco& g);
 // The moves as they stand are the saved ones.
