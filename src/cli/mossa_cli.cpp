@@ -78,11 +78,9 @@ int ComandoMossa(const std::vector<std::string>& args, std::ostream& out, std::o
     err << "\n";
     return 2;
   }
-  RegistroFlash& r = g.registro;
-  for (int i = 0; i < letto.n; ++i) r.RigheDati[i] = letto.righe[i];
-  r.RigheUsate = letto.n;
-  RipristinaFlash(g);
-  if (UltimaRigaPiena(r.RigheDati, letto.n) < 18) RicalcoloCandidati(g);
+  const int n = letto.n;
+  RipristinaLetto(g, std::move(letto));
+  if (UltimaRigaPiena(g.registro.RigheDati, n) < 18) RicalcoloCandidati(g);
   // The game as play starts it: in play, the view chosen.
   g.partita.InGioco = true;
   for (OptionButton* o : {&g.f.Sugge0, &g.f.Sugge1}) o->setEnabled(true);

@@ -92,13 +92,18 @@ GiocoLetto LeggiTestoGioco(std::string_view testo, bool ss, const std::string& p
   return l;
 }
 
+void RipristinaLetto(Gioco& g, GiocoLetto letto) {
+  RegistroFlash& r = g.registro;
+  for (int i = 0; i < letto.n; ++i) r.RigheDati[i] = std::move(letto.righe[i]);
+  r.RigheUsate = letto.n;
+  RipristinaFlash(g);
+}
+
 EsitoVerifica CaricaGioco(Gioco& g, GiocoLetto letto) {
   Form1& f = g.f;
   RegistroFlash& r = g.registro;
   const int n = letto.n;
-  for (int i = 0; i < n; ++i) r.RigheDati[i] = std::move(letto.righe[i]);
-  r.RigheUsate = n;
-  RipristinaFlash(g);
+  RipristinaLetto(g, std::move(letto));
   // The counter shows the values read, also when the verification stops at once on two equal
   // ones.
   f.Fatti.setCaption(std::to_string(g.griglia.Riempite));

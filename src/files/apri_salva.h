@@ -44,6 +44,9 @@ GiocoLetto LeggiTestoGioco(std::string_view testo, bool ss, const std::string& p
 // The index of the last row of the first n that is not empty once trimmed (-1 when none is).
 int UltimaRigaPiena(const RigheRecord& righe, int n);
 
+// The rows of an accepted game file as the record, restored on the grid (nothing verified).
+void RipristinaLetto(Gioco& g, GiocoLetto letto);
+
 // An accepted game file on the grid: the record restored, the caption naming NomeSchema, the
 // game verified and, when the file carried candidates, the game restored again over what the
 // verification left.
