@@ -477,6 +477,10 @@ constexpr std::string_view kTenuti[] = {"Sugge3b", "Sugge3c", "Sugge3d"};
 // The hint buttons: held while the coach's colours show.
 constexpr std::string_view kConsigli[] = {"Cons1", "Cons2", "Cons3"};
 
+bool Tra(std::span<const std::string_view> nomi, const Control& c) {
+  return std::find(nomi.begin(), nomi.end(), c.fullName()) != nomi.end();
+}
+
 }  // namespace
 
 std::span<const Invariante> Invarianti() {
@@ -717,11 +721,7 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
 
 Control* SessioneCasuale::TenutoPremuto(const Evento& e) {
   if (!e.bersaglio || !e.riga.starts_with("premi ")) return nullptr;
-  for (std::string_view t : kTenuti)
-    if (e.bersaglio->fullName() == t) return e.bersaglio;
-  for (std::string_view t : kConsigli)
-    if (e.bersaglio->fullName() == t) return e.bersaglio;
-  return nullptr;
+  return Tra(kTenuti, *e.bersaglio) || Tra(kConsigli, *e.bersaglio) ? e.bersaglio : nullptr;
 }
 
 bool SessioneCasuale::Esegui(const Evento& e) {
@@ -731,8 +731,7 @@ bool SessioneCasuale::Esegui(const Evento& e) {
   if (tenuto) {
     premuto.emplace();
     premuto->pulsante = tenuto;
-    for (std::string_view t : kConsigli)
-      premuto->consiglio = premuto->consiglio || tenuto->fullName() == t;
+    premuto->consiglio = Tra(kConsigli, *tenuto);
     for (int c = 0; c < kCelle; ++c) premuto->didascalie[c] = sessione_.gioco().f.caN[c].caption();
   }
   ultima_ = e.riga;
