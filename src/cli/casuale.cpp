@@ -741,15 +741,14 @@ bool SessioneCasuale::Esegui(const Evento& e) {
     d.irraggiungibile = e.timer ? !e.bersaglio->enabled() || sessione_.Terminato()
                                 : !sessione_.Raggiungibile(*e.bersaglio);
   else if (PerFinestraPrincipale(e.riga))
-    d.irraggiungibile = !sessione_.FinestraPrincipale();
-  // While a modal dialog is open the keys are its own: the main window takes none.
-  if (g.f3.aperto && ((e.riga.starts_with("tasto ") && !e.riga.starts_with("tasto ESC")) ||
-                      e.riga.starts_with("scrivi ") || e.riga == "chiudi"))
-    d.irraggiungibile = true;
+    // ESC reaches a modal dialog, and closes it; every other key and command wants the window.
+    d.irraggiungibile = e.riga.starts_with("tasto ESC") && g.f3.aperto
+                            ? !sessione_.FinestraPrincipale()
+                            : !sessione_.FinestraLibera();
   // The hint's move is played only where "Applica" or its menu item can take the event.
   const bool applicabile =
       (e.riga == "clic Applica" && sessione_.Raggiungibile(g.f.Applica)) ||
-      (e.riga.starts_with("tasto F2") && !g.f3.aperto && sessione_.Raggiungibile(g.f.mApplica));
+      (e.riga.starts_with("tasto F2") && sessione_.Raggiungibile(g.f.mApplica));
   const Istantanea prima = Istantanea::Di(g, d.irraggiungibile);
   // What the hint reasoned from: only for the events that may play it, a copy being no light
   // thing.

@@ -299,10 +299,7 @@ int Sessione::Comando(const std::string& riga) {
   if (cmd == "schema") {
     // Stands for "Dati Iniziali" followed by the givens typed one by one.
     if (w.size() != 2) return Errore("uso: schema RIGA (81 caratteri, '.' o '0' per vuota)");
-    if (!FinestraPrincipale()) {
-      Ignorato("finestra principale nascosta");
-      return kSessioneOk;
-    }
+    if (!AllaFinestraPrincipale()) return kSessioneOk;
     if (!ScriviSchema(g_, w[1])) return Errore("schema non valido: 81 caratteri 1-9, '.' o '0'");
     return kSessioneOk;
   }

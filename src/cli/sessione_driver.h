@@ -67,8 +67,10 @@ class Sessione {
   // The main window is shown and takes keys (not before the opening picture has gone, nor after
   // closing).
   bool FinestraPrincipale() const;
-  // The main window takes a key, a text or its close box: shown, and under no modal dialog.
-  // Otherwise the event is ignored, with the reason.
+  // The main window is shown and no modal dialog stands over it.
+  bool FinestraLibera() const;
+  // The main window takes a key, a text, a schema or its close box: FinestraLibera. Otherwise the
+  // event is ignored, with the reason.
   bool AllaFinestraPrincipale();
   // The closing picture has ended the program: nothing takes events until `avvio`.
   bool Terminato() const;

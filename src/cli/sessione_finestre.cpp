@@ -44,6 +44,10 @@ bool Sessione::Terminato() const {
   return g_.finestre.Terminato;
 }
 
+bool Sessione::FinestraLibera() const {
+  return FinestraPrincipale() && !g_.f3.aperto;
+}
+
 bool Sessione::AllaFinestraPrincipale() {
   if (!FinestraPrincipale()) {
     Ignorato("finestra principale nascosta");
