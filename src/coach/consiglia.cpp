@@ -322,7 +322,7 @@ void Consiglia(Gioco& g) {
   f.TempCons.setEnabled(true);
   g.ricerca.Mossa.CasellaMossa.reset();
   CercaMossa(g);
-  f.ListCons.clear();
+  // The waiting line goes with the message that follows, which clears the blackboard.
   f.TempCons.setEnabled(false);
   if (!g.ricerca.Trovata) {
     Diciassette(g);
