@@ -424,10 +424,14 @@ std::string ControllaApplica(Gioco& g, const DopoEvento& e) {
 std::string ControllaPriorita(Gioco& g, const DopoEvento&) {
   const auto& p = g.tabelle.Priorita;
   if (p[0] != "        ELENCO METODI") return "titolo dell'elenco \"" + p[0] + "\"";
-  std::vector<std::string> voci(p.begin() + 1, p.begin() + 1 + kNumeroMetodi), catalogo;
-  for (const Metodo& m : Catalogo()) catalogo.emplace_back(VoceMetodo(m));
+  static const std::vector<std::string> catalogo = [] {
+    std::vector<std::string> v;
+    for (const Metodo& m : Catalogo()) v.emplace_back(VoceMetodo(m));
+    std::sort(v.begin(), v.end());
+    return v;
+  }();
+  std::vector<std::string> voci(p.begin() + 1, p.begin() + 1 + kNumeroMetodi);
   std::sort(voci.begin(), voci.end());
-  std::sort(catalogo.begin(), catalogo.end());
   if (voci != catalogo) return "l'elenco non tiene i quindici metodi";
   for (std::size_t i = 1 + kNumeroMetodi; i < p.size(); ++i)
     if (!p[i].empty()) return "voce " + std::to_string(i) + " non vuota";
