@@ -24,11 +24,12 @@ bool ModoTentativoAttivo(const Gioco& g) {
 
 // What the three view modes do first: the cells white (and, but for "Solo se", without border),
 // an open correction closed, the hint panel back if a trial was under way, the menu mark moved.
+// The background the cursor cell had is left as it was: a cell marked pink under the cursor gets
+// its pink back when the cursor leaves it.
 void InizioModo(Gioco& g, const MenuItem& voce, bool togliBordi) {
-  if (togliBordi) {
-    PulisciCaselle(g);
-  } else {
-    for (int i = 0; i < kCelle; ++i) g.f.caN[i].setBackColor(kBianco);
+  for (int i = 0; i < kCelle; ++i) {
+    g.f.caN[i].setBackColor(kBianco);
+    if (togliBordi) g.f.caN[i].setBorder(false);
   }
   ChiudiCorrezione(g);
   if (ModoTentativoAttivo(g)) ProntoConsigli(g);

@@ -99,13 +99,9 @@ void Cancella(Gioco& g) {
   --g.griglia.Riempite;
   f.Fatti.setCaption(std::to_string(g.griglia.Riempite));
   if (!g.partita.InGioco) return;
-  // The run ends by choosing "Nessuno"; a player who was looking at every candidate goes on
-  // seeing them, now without the deleted value.
-  const bool tutti = g.Vista() == ModoVista::Tutti;
+  // The run ends by choosing "Nessuno": the candidates are hidden until a view shows them again.
   g.verifica.InCancellazione = true;
   Gioca_Click(g);
-  // Not over an error report, which the view would end.
-  if (tutti && g.partita.InGioco && g.consigli.ModoConsigli) f.Sugge1.setValue(true);
   if (g.Vista() == ModoVista::Tutti) MostraCandidati(g);
   g.verifica.InCancellazione = false;
   if (g.Vista() != ModoVista::Tutti) NascondiCandidati(g);
@@ -166,10 +162,15 @@ bool Piazza(Gioco& g, char d) {
   ImpostaValore(g, c, d, inGioco ? Origine::Blu : Origine::Nera);
   f.Fatti.setCaption(std::to_string(g.griglia.Riempite));
   if (inGioco) {
-    // The move is shown blue only once the grid has taken it: a move that contradicts it stays
-    // red, and "Cancellazione Mosse" takes it away with the blue ones.
+    // The digit becomes a move only once the grid has taken it: the error report greys the moves
+    // that only trials decide, and one that contradicts the grid is not yet among them, so its
+    // cell stays as the cursor left it. It stays red ("Cancellazione Mosse" takes it away with
+    // the blue ones), and it is the player's move from then on, so that a game saved in that
+    // state records it as a move and not as a given.
+    g.griglia.Orig[c] = Origine::Nessuna;
     f.caN[c].setForeColor(kRosso);
     ControlloErrori(g, c, d);
+    g.griglia.Orig[c] = Origine::Blu;
     if (!g.consigli.ModoConsigli) return false;
     f.caN[c].setForeColor(kBluMossa);
   }

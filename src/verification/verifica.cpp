@@ -434,15 +434,10 @@ EsitoVerifica Verifica(Gioco& g) {
 
   // 5. Outcome of pass 1.
   if (g.partita.NumErrori > erroriInizio) {
-    // The error report stays on the blackboard. The run's own placements go, so that the grid
-    // shows the givens the report asks to check, and the counter the values left.
+    // The error report stays on the blackboard, and the run ends there: the values it placed
+    // stay as provisional ones. The counter shows the values on the grid.
     g.verifica.InTentativo = false;
     g.ricerca.InRisoluzione = false;
-    for (int c = 0; c < kCelle; ++c)
-      if (g.HaValore(c) && g.griglia.Orig[c] == Origine::Provvisoria) {
-        SvuotaCella(g, c);
-        g.griglia.Can.set(c, "");
-      }
     g.griglia.Riempite = g.griglia.Cifra.piene();
     f.Fatti.setCaption(std::to_string(g.griglia.Riempite));
     esito.tipo = EsitoVerifica::Tipo::ErroreDati;

@@ -396,10 +396,17 @@ TEST(Tasti, CancInPlayVerifiesAgainAndCancellingTheMovesReportsInFull) {
   EXPECT_EQ(Lavagna(g)[0], "DOPO CANCELLAZIONE");
   EXPECT_FALSE(g.verifica.InCancellazione);
   EXPECT_TRUE(g.partita.InGioco);
-  // The view "Tutti" the player had stays, with the freed cell's candidates.
-  EXPECT_TRUE(g.f.Sugge1.value());
+  // The run ends on the view "Nessuno", even after "Tutti": the freed cell has its candidates
+  // again, and every empty cell shows nothing.
+  EXPECT_TRUE(g.f.Sugge0.value());
+  EXPECT_TRUE(g.f.mSugge0.checked());
+  EXPECT_FALSE(g.f.mSugge1.checked());
   EXPECT_TRUE(HaCandidato(g.griglia.Can[1], '8'));
-  EXPECT_EQ(g.f.caN[1].caption(), std::string(Trim(g.griglia.Can[1])));
+  for (int c = 0; c < kCelle; ++c) {
+    if (!g.HaValore(c)) {
+      EXPECT_EQ(g.f.caN[c].caption(), "") << c;
+    }
+  }
 
   g.f.mCanMoss.onClick();
   EXPECT_FALSE(g.HaValore(0));
