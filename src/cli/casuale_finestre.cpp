@@ -56,6 +56,9 @@ SessioneCasuale::Evento SessioneCasuale::SuFinestre() {
   // (queued by the events before) comes up.
   if (Caso(MosseNonSalvate(g) ? 40 : 150) == 0) return {"chiudi", nullptr, false};
   if (Caso(400) == 0) return {"avvio", nullptr, false};
+  // "Guida Completa" meets an installed guide and a missing one.
+  if (Caso(500) == 0)
+    return {std::string("guida ") + (Caso(2) ? "installata" : "mancante"), nullptr, false};
   // A picture all white gives an empty shape; the window still goes on its timer.
   if (Caso(3000) == 0)
     return {std::string("figura ") + (Caso(2) ? "apertura" : "chiusura") + " bianca", nullptr,
@@ -119,15 +122,26 @@ std::string ControllaChiusura(Gioco& g, const DopoEvento& e) {
   return {};
 }
 
-// "Guida Completa" that could not start its script says where the help is.
+// "Guida Completa" opens the guide installed with the program, and says where the help is when
+// there is none; it never runs anything.
 std::string ControllaGuida(Gioco& g, const DopoEvento& e) {
   auto* p = dynamic_cast<ScriptedPlatform*>(&g.platform);
   if (!e.prima || !p || p->commands().size() == e.prima->comandi) return {};
-  const std::string& ultimo = p->commands().back();
-  if (!ultimo.ends_with(std::string(kScriptGuida) + "\"")) return {};
+  bool guida = false;
+  for (std::size_t i = e.prima->comandi; i < p->commands().size(); ++i) {
+    const std::string& c = p->commands()[i];
+    if (c == std::string("guida ") + kPaginaGuida)
+      guida = true;
+    else if (!c.starts_with("help "))
+      return "comando inatteso: " + c;
+  }
+  bool avviso = false;
   for (const ShownMessage& m : MessaggiDellEvento(g, e))
-    if (m.title == kTitoloAttenzione && m.text == kGuidaConF1) return {};
-  return "la guida non parte e nessun messaggio lo dice";
+    avviso = avviso || (m.title == kTitoloAttenzione && m.text == kGuidaConF1);
+  if (guida && !p->guideInstalled() && !avviso)
+    return "la guida non c'è e nessun messaggio lo dice";
+  if (guida && p->guideInstalled() && avviso) return "la guida si apre e il messaggio dice di no";
+  return {};
 }
 
 }  // namespace orv

@@ -306,6 +306,13 @@ int Sessione::Comando(const std::string& riga) {
   if (cmd == "chiudi") return w.size() == 1 ? Chiudi() : Errore("uso: chiudi");
   if (cmd == "avvio") return w.size() == 1 ? Avvio() : Errore("uso: avvio");
   if (cmd == "figura") return Figura(w);
+  if (cmd == "guida") {
+    // Whether the complete guide is installed, for "Guida Completa" from now on.
+    if (w.size() != 2 || (w[1] != "installata" && w[1] != "mancante"))
+      return Errore("uso: guida installata|mancante");
+    platform_.setGuideInstalled(w[1] == "installata");
+    return kSessioneOk;
+  }
   if (cmd == "timer") return w.size() == 2 ? TimerCmd(w[1]) : Errore("uso: timer NOME");
   if (cmd == "mostra") return w.size() == 2 ? Mostra(w[1]) : Errore("uso: mostra COSA");
   return Errore("comando sconosciuto");

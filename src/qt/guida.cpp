@@ -8,10 +8,13 @@
 
 namespace orv {
 
-QStringList HelpFolders() {
+QStringList InstalledHelpFolders() {
   const QString app = QCoreApplication::applicationDirPath();
-  return {app + QStringLiteral("/guida"), app + QStringLiteral("/../share/orvento/guida"),
-          QDir::currentPath()};
+  return {app + QStringLiteral("/guida"), app + QStringLiteral("/../share/orvento/guida")};
+}
+
+QStringList HelpFolders() {
+  return InstalledHelpFolders() << QDir::currentPath();
 }
 
 HelpWindow::HelpWindow() {
@@ -25,13 +28,17 @@ bool HelpWindow::showPage(const QString& page) {
   for (const QString& folder : HelpFolders()) {
     const QFileInfo file(QDir(folder), page);
     if (!file.isFile()) continue;
-    setSearchPaths({file.absolutePath()});
-    setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+    showFile(file);
     return true;
   }
   setHtml(QStringLiteral("<h2>Guida non trovata</h2><p>Manca il file della guida <b>%1</b>.</p>")
               .arg(page.toHtmlEscaped()));
   return false;
+}
+
+void HelpWindow::showFile(const QFileInfo& file) {
+  setSearchPaths({file.absolutePath()});
+  setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
 
 QImage RenderPicture(const QString& name) {

@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
 #include <QPushButton>
 #include <QTime>
 #include <QUrl>
@@ -203,13 +202,19 @@ bool QtPlatform::setCurrentFolder(const std::string& folder) {
   return QDir::setCurrent(Q(folder));
 }
 
-int QtPlatform::runCommand(const std::string& commandLine) {
-  QStringList args = QProcess::splitCommand(Q(commandLine));
-  if (args.isEmpty()) return 0;
-  const QString program = args.takeFirst();
-  qint64 pid = 0;
-  if (!QProcess::startDetached(program, args, QString(), &pid) || pid <= 0) return 0;
-  return static_cast<int>(pid);
+bool QtPlatform::showGuide(const std::string& firstPage) {
+  for (const QString& folder : guideFolders_.value_or(InstalledHelpFolders())) {
+    const QFileInfo file(QDir(folder), Q(firstPage));
+    if (!file.isFile()) continue;
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()))) return true;
+    if (!help_) help_ = std::make_unique<HelpWindow>();
+    help_->showFile(file);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+    return true;
+  }
+  return false;
 }
 
 bool QtPlatform::showHelp(const std::string& helpFile) {

@@ -3,10 +3,12 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "toolkit/platform.h"
@@ -36,7 +38,11 @@ class QtPlatform : public Platform {
   double random() override;
   std::string currentFolder() override;
   bool setCurrentFolder(const std::string& folder) override;
-  int runCommand(const std::string& commandLine) override;
+  // The help pages installed with the program, in the system's browser, or in the program's
+  // own help window when no browser starts.
+  bool showGuide(const std::string& firstPage) override;
+  // Where the installed guide is looked for (InstalledHelpFolders() until set).
+  void setGuideFolders(QStringList folders) { guideFolders_ = std::move(folders); }
   // The help window of the program, opened on the page asked for.
   bool showHelp(const std::string& helpFile) override;
   std::optional<Immagine> picture(const std::string& name) override;
@@ -52,6 +58,7 @@ class QtPlatform : public Platform {
 
   QPointer<QWidget> window_;
   std::unique_ptr<HelpWindow> help_;
+  std::optional<QStringList> guideFolders_;
   std::function<void()> sync_;
   std::function<void()> repaint_;
   QElapsedTimer sincePump_;

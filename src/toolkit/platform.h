@@ -42,8 +42,10 @@ class Platform {
   virtual double random() = 0;
   virtual std::string currentFolder() = 0;
   virtual bool setCurrentFolder(const std::string& folder) = 0;
-  // Starts a command line; returns a task number, 0 when it could not start.
-  virtual int runCommand(const std::string& commandLine) = 0;
+  // Opens the complete guide installed with the program (its help pages, whole) at `firstPage`;
+  // false when the pages cannot be found. It never runs a program: a guide looked up beside a
+  // game, or in the current folder, could be anything that happens to lie there.
+  virtual bool showGuide(const std::string& firstPage) = 0;
   // Opens the application help file; false when it cannot be shown.
   virtual bool showHelp(const std::string& helpFile) = 0;
   // The pixels of a picture of the program ("apertura", "chiusura"); nothing when the platform

@@ -69,9 +69,9 @@ bool ScriptedPlatform::setCurrentFolder(const std::string& folder) {
   return true;
 }
 
-int ScriptedPlatform::runCommand(const std::string& commandLine) {
-  commands_.push_back(commandLine);
-  return commandResult_;
+bool ScriptedPlatform::showGuide(const std::string& firstPage) {
+  commands_.push_back("guida " + firstPage);
+  return guideInstalled_;
 }
 
 bool ScriptedPlatform::showHelp(const std::string& helpFile) {

@@ -70,13 +70,15 @@ class ScriptedPlatform : public Platform {
   // other part of the process.
   std::string currentFolder() override;
   bool setCurrentFolder(const std::string& folder) override;
-  int runCommand(const std::string& commandLine) override;
+  bool showGuide(const std::string& firstPage) override;
   bool showHelp(const std::string& helpFile) override;
   std::optional<Immagine> picture(const std::string& name) override;
   // The picture `picture(name)` gives from now on.
   void setPicture(const std::string& name, Immagine figura) { pictures_[name] = std::move(figura); }
-  // What runCommand answers from now on (0: the command could not start).
-  void setCommandResult(int task) { commandResult_ = task; }
+  // Whether the complete guide is installed, from now on (at first it is not: the batch tool
+  // has no help pages).
+  void setGuideInstalled(bool installed) { guideInstalled_ = installed; }
+  bool guideInstalled() const { return guideInstalled_; }
 
  private:
   std::optional<std::string> nextFile(const std::string& kind, const FileDialog& d);
@@ -97,7 +99,7 @@ class ScriptedPlatform : public Platform {
   bool folderSet_ = false;
   double clockStep_ = 0.0;
   std::map<std::string, Immagine> pictures_;
-  int commandResult_ = 0;
+  bool guideInstalled_ = false;
 };
 
 }  // namespace orv

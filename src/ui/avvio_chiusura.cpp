@@ -128,11 +128,9 @@ void Form4_Command1_Click(Gioco& g) {
   g.finestre.form4.visibile = false;
 }
 
+// The complete guide is the help installed with the program, all its pages from the first.
 void mGuida_Click(Gioco& g) {
-  std::string cartella = g.platform.currentFolder();
-  if (!cartella.empty() && cartella.back() != '/') cartella += '/';
-  // Quoted: the folder may hold blanks.
-  if (g.platform.runCommand("\"" + cartella + kScriptGuida + "\"") <= 0)
+  if (!g.platform.showGuide(kPaginaGuida))
     g.platform.messageBox(kGuidaConF1, kTitoloAttenzione, MsgButtons::Ok, false);
 }
 

@@ -10,8 +10,6 @@ inline constexpr const char* kTitoloDomandaChiusura = "Orvento";
 inline constexpr const char* kDomandaChiusura = "Salvare il gioco prima di chiudere?";
 inline constexpr const char* kTitoloAttenzione = "Attenzione";
 inline constexpr const char* kGuidaConF1 = "Per la Guida premere F1";
-// The complete guide: a script in the current folder.
-inline constexpr const char* kScriptGuida = "ORVENTO.sh";
 // The first page of the program's help, which F1 opens.
 inline constexpr const char* kPaginaGuida = "indice.html";
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -268,16 +269,25 @@ TEST(Aiuto, InformazioniF1AndTheCompleteGuide) {
   EXPECT_TRUE(g.f.Applica.enabled());
   EXPECT_EQ(g.partita.ValoreMarcato, 3);
 
-  // The guide script of the current folder; a script that does not start points to F1.
-  ASSERT_TRUE(p.platform.setCurrentFolder(fs::temp_directory_path().string()));
-  for (int task : {0, 4321}) {
-    p.platform.setCommandResult(task);
+  // The complete guide is the installed one, opened at its first page, even with a script named
+  // as the old guide's waiting in the current folder: nothing there is run. Without the installed
+  // pages the box points to F1.
+  const fs::path cartella = fs::temp_directory_path() / "orvento-guida-test";
+  fs::create_directories(cartella);
+  const fs::path script = cartella / "ORVENTO.sh";
+  std::ofstream(script) << "#!/bin/sh\ntouch \"" << (cartella / "eseguito").string() << "\"\n";
+  fs::permissions(script, fs::perms::owner_all, fs::perm_options::add);
+  ASSERT_TRUE(p.platform.setCurrentFolder(cartella.string()));
+  for (bool installata : {false, true}) {
+    p.platform.setGuideInstalled(installata);
     p.platform.takeMessages();
+    const std::size_t prima = p.platform.commands().size();
     g.f.mGuida.onClick();
-    EXPECT_EQ(p.platform.commands().back(),
-              "\"" + (fs::temp_directory_path() / "ORVENTO.sh").string() + "\"");
+    EXPECT_EQ(std::vector<std::string>(p.platform.commands().begin() + prima,
+                                       p.platform.commands().end()),
+              std::vector<std::string>{"guida indice.html"});
     const std::vector<ShownMessage> m = p.platform.takeMessages();
-    if (task > 0) {
+    if (installata) {
       EXPECT_TRUE(m.empty());
     } else {
       ASSERT_EQ(m.size(), 1u);
@@ -286,6 +296,8 @@ TEST(Aiuto, InformazioniF1AndTheCompleteGuide) {
       EXPECT_EQ(m[0].buttons, MsgButtons::Ok);
     }
   }
+  EXPECT_FALSE(fs::exists(cartella / "eseguito"));
+  fs::remove_all(cartella);
 }
 
 }  // namespace

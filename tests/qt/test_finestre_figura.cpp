@@ -3,20 +3,35 @@
 // and the help window.
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 
 #include "qt/finestre_figura.h"
 #include "qt/program.h"
+#include "qt/qt_platform.h"
 #include "ui/avvio_chiusura.h"
 #include "ui/finestra.h"
 
 using orv::Program;
+
+// Takes the addresses the program asks the system to open, in place of a browser.
+class Indirizzi : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> aperti;
+
+ public slots:
+  void apri(const QUrl& url) { aperti << url; }
+};
 
 class TestFinestreFigura : public QObject {
   Q_OBJECT
@@ -27,6 +42,7 @@ class TestFinestreFigura : public QObject {
   void theCloseBoxAndChiudiShowTheClosingPictureThatEndsTheProgram();
   void closingAGameWithMovesAsksInItalian();
   void theAboutBoxAndTheHelp();
+  void theCompleteGuideOpensTheInstalledPagesAndRunsNothing();
 };
 
 void TestFinestreFigura::theOpeningPictureIsCutToItsShapeAndOpensTheMainWindow() {
@@ -160,6 +176,60 @@ void TestFinestreFigura::theAboutBoxAndTheHelp() {
   QVERIFY(guida->isVisible());
   QCOMPARE(guida->documentTitle(), QStringLiteral("Guida di Orvento"));
   QVERIFY(guida->toPlainText().contains(QStringLiteral("Dati Iniziali")));
+}
+
+void TestFinestreFigura::theCompleteGuideOpensTheInstalledPagesAndRunsNothing() {
+  Program p;
+  p.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.window()));
+  // The folder a game was opened from holds a script named as the old guide's and a page named
+  // as the guide's first one: neither is the program's.
+  QTemporaryDir cartella;
+  QVERIFY(cartella.isValid());
+  const QString segno = cartella.filePath(QStringLiteral("eseguito"));
+  QFile script(cartella.filePath(QStringLiteral("ORVENTO.sh")));
+  QVERIFY(script.open(QIODevice::WriteOnly));
+  script.write(QStringLiteral("#!/bin/sh\ntouch \"%1\"\n").arg(segno).toUtf8());
+  script.close();
+  script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+  QFile pagina(cartella.filePath(QStringLiteral("indice.html")));
+  QVERIFY(pagina.open(QIODevice::WriteOnly));
+  pagina.write("<p>altro</p>");
+  pagina.close();
+  const QString prima = QDir::currentPath();
+  QDir::setCurrent(cartella.path());
+
+  Indirizzi indirizzi;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &indirizzi, "apri");
+  p.platform().setGuideFolders({QStringLiteral(ORVENTO_GUIDA_DIR)});
+  p.window().action("mGuida")->trigger();
+  QCOMPARE(indirizzi.aperti,
+           QList<QUrl>{QUrl::fromLocalFile(
+               QDir(QStringLiteral(ORVENTO_GUIDA_DIR)).absoluteFilePath("indice.html"))});
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+
+  // No installed pages: the box points to F1, and still nothing of the folder is opened or run.
+  p.platform().setGuideFolders({cartella.filePath(QStringLiteral("manca"))});
+  QString titolo, testo;
+  QTimer attesa;
+  attesa.setInterval(10);
+  QObject::connect(&attesa, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    attesa.stop();
+    titolo = box->windowTitle();
+    testo = box->text();
+    box->accept();
+  });
+  attesa.start();
+  p.window().action("mGuida")->trigger();
+  QCOMPARE(titolo, QStringLiteral("Attenzione"));
+  QCOMPARE(testo, QStringLiteral("Per la Guida premere F1"));
+  QCOMPARE(indirizzi.aperti.size(), 1);
+  QTest::qWait(300);
+  QVERIFY(!QFile::exists(segno));
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  QDir::setCurrent(prima);
 }
 
 QTEST_MAIN(TestFinestreFigura)

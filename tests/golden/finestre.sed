@@ -1,1 +1,0 @@
-s#"/[^"]*/ORVENTO.sh"#"CARTELLA/ORVENTO.sh"#g
