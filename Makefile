@@ -48,7 +48,7 @@ fuzz: deps
 	@tests/fuzz.sh $(BUILD)/orvento-cli $(SECONDI) $(EVENTI) $(BUILD)/fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DORVENTO_QT=OFF -DORVENTO_FUZZ=ON
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_sud fuzz_ss
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_sud fuzz_ss fuzz_testo
 	@tests/fuzz/run_fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDI)
 
 bench: deps

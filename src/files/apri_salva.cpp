@@ -1,9 +1,11 @@
 #include "files/apri_salva.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "creation/crea.h"
 #include "files/ss.h"
+#include "files/testo_schema.h"
 #include "model/azzera.h"
 #include "model/registro.h"
 #include "model/vista.h"
@@ -51,6 +53,10 @@ bool FileSS(const std::string& percorso) {
   return HaEstensione(percorso, ".ss");
 }
 
+bool FileTesto(const std::string& percorso) {
+  return HaEstensione(percorso, ".txt") || HaEstensione(percorso, ".sdk");
+}
+
 int UltimaRigaPiena(const RigheRecord& righe, int n) {
   int i = n - 1;
   while (i >= 0 && Trim(righe[i]).empty()) --i;
@@ -70,13 +76,34 @@ GiocoLetto LeggiGioco(const std::string& percorso, const std::function<void()>& 
     case EsitoLettura::Letto:
       break;
   }
-  return LeggiTestoGioco(testo, FileSS(percorso), percorso, evento);
+  const FormaFile forma =
+      FileTesto(percorso) ? FormaFile::Testo : (FileSS(percorso) ? FormaFile::SS : FormaFile::Sud);
+  return LeggiTestoGioco(testo, forma, percorso, evento);
 }
 
-GiocoLetto LeggiTestoGioco(std::string_view testo, bool ss, const std::string& percorso,
+GiocoLetto LeggiTestoGioco(std::string_view testo, FormaFile forma, const std::string& percorso,
                            const std::function<void()>& evento) {
   GiocoLetto l;
-  l.n = ss ? LeggiSS(testo, l.righe, evento) : LeggiCampiSud(testo, l.righe);
+  // A schema in one of the forms people copy puzzles in is read as such whatever the file's
+  // name: a grid of dots is never read as a game file's rows with dots for values. A game file
+  // (quoted rows, origins, candidates) is no such text, and is read as the game file it is.
+  const SchemaLetto schema = LeggiTestoSchema(testo);
+  if (schema.errore.empty()) {
+    for (int r = 0; r < 9; ++r) {
+      std::string riga = schema.schema.substr(r * 9, 9);
+      std::replace(riga.begin(), riga.end(), '.', ' ');
+      l.righe[r] = std::move(riga);
+    }
+    l.n = 9;
+    return l;
+  }
+  if (forma == FormaFile::Testo) {
+    l.errore = {"FILE NON APERTO"};
+    l.errore.insert(l.errore.end(), schema.errore.begin(), schema.errore.end());
+    l.errore.push_back(NomeRiga(percorso));
+    return l;
+  }
+  l.n = forma == FormaFile::SS ? LeggiSS(testo, l.righe, evento) : LeggiCampiSud(testo, l.righe);
   if (l.n < 0) {
     l.n = 0;
     l.righe = {};
@@ -136,8 +163,9 @@ void Apri_Click(Gioco& g) {
 
   FileDialog d;
   d.title = kTitoloApri;
-  d.filter = f.mUsaSS.checked() ? std::string(kFiltroSS) + "|" + kFiltroSud
-                                : std::string(kFiltroSud) + "|" + kFiltroSS;
+  d.filter = (f.mUsaSS.checked() ? std::string(kFiltroSS) + "|" + kFiltroSud
+                                 : std::string(kFiltroSud) + "|" + kFiltroSS) +
+             "|" + kFiltroTesto;
   d.initialFolder = g.file.CartellaLavoro;
   g.file.NomeSchema = g.platform.openFileDialog(d).value_or("");
   if (Trim(g.file.NomeSchema).empty()) return;

@@ -16,6 +16,7 @@ inline constexpr const char* kTitoloApri = "Seleziona il file da aprire";
 inline constexpr const char* kTitoloSalva = "Seleziona il file in cui salvare";
 inline constexpr const char* kFiltroSud = "File sudoku *.sud|*.sud";
 inline constexpr const char* kFiltroSS = "File sudoku *.ss|*.ss";
+inline constexpr const char* kFiltroTesto = "Schemi di testo (*.txt *.sdk)|*.txt *.sdk";
 
 // A game file read into a record, before anything of it reaches the game. `errore` is empty when
 // the file is accepted; else it holds the blackboard lines that tell why not.
@@ -31,14 +32,20 @@ bool HaEstensione(std::string_view percorso, std::string_view estensione);
 // True when the path names a ".ss" file: its last three characters, in lower case.
 bool FileSS(const std::string& percorso);
 
-// Reads the game file `percorso`, ".ss" by its extension and ".sud" otherwise, and checks it: a
-// file that cannot be read, of more than kDimensioneMassimaFile bytes, of more fields than the
-// record has rows, or without a single value in its grid rows is refused. `evento` runs between
-// the lines of a ".ss" file.
+// True when the path names a puzzle text (".txt", ".sdk"), read as a schema to play.
+bool FileTesto(const std::string& percorso);
+
+// Reads the game file `percorso` and checks it. A text that holds one schema in any common form
+// (one line of 81, nine lines of nine, with or without separators) is read as that schema; a
+// puzzle text (".txt", ".sdk") that does not is refused with the reason; any other file is read
+// as ".ss" by its extension and ".sud" otherwise. A file that cannot be read, of more than
+// kDimensioneMassimaFile bytes, of more fields than the record has rows, or without a single
+// value in its grid rows is refused. `evento` runs between the lines of a ".ss" file.
 GiocoLetto LeggiGioco(const std::string& percorso, const std::function<void()>& evento = {});
 
 // The same reading and checks on the text of a file named `percorso`, already in memory.
-GiocoLetto LeggiTestoGioco(std::string_view testo, bool ss, const std::string& percorso,
+enum class FormaFile { Sud, SS, Testo };
+GiocoLetto LeggiTestoGioco(std::string_view testo, FormaFile forma, const std::string& percorso,
                            const std::function<void()>& evento = {});
 
 // The index of the last row of the first n that is not empty once trimmed (-1 when none is).

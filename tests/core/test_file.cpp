@@ -361,7 +361,9 @@ TEST_F(Cartella, AGameSavedWithItsCandidatesComesBackAsItWas) {
   EXPECT_EQ(g.f.caption, std::string(kTitoloFinestra) + " - Sudoku file=" + f);
   const FileDialog& d = p.platform.fileDialogDetails().back();
   EXPECT_EQ(d.title, "Seleziona il file da aprire");
-  EXPECT_EQ(d.filter, "File sudoku *.sud|*.sud|File sudoku *.ss|*.ss");
+  EXPECT_EQ(
+      d.filter,
+      "File sudoku *.sud|*.sud|File sudoku *.ss|*.ss|Schemi di testo (*.txt *.sdk)|*.txt *.sdk");
   EXPECT_EQ(d.initialFolder, g.file.CartellaLavoro);
 }
 
@@ -422,8 +424,9 @@ TEST_F(Cartella, AnSSFileOpensWhateverTheOptionSays) {
   // Checked, the option puts the ".ss" filter first.
   g.f.mUsaSS.onClick();
   Apri_Click(g);
-  EXPECT_EQ(p.platform.fileDialogDetails().back().filter,
-            "File sudoku *.ss|*.ss|File sudoku *.sud|*.sud");
+  EXPECT_EQ(
+      p.platform.fileDialogDetails().back().filter,
+      "File sudoku *.ss|*.ss|File sudoku *.sud|*.sud|Schemi di testo (*.txt *.sdk)|*.txt *.sdk");
 }
 
 TEST_F(Cartella, ACancelledOrRefusedOpenLeavesTheGridAsTheResetLeftIt) {

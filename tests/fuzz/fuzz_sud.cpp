@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
   if (n > orv::kDimensioneMassimaFile) return 0;
   const std::string_view testo(reinterpret_cast<const char*>(dati), n);
   orv::Azzera(f->g);
-  orv::GiocoLetto letto = orv::LeggiTestoGioco(testo, false, "fuzz.sud");
+  orv::GiocoLetto letto = orv::LeggiTestoGioco(testo, orv::FormaFile::Sud, "fuzz.sud");
   if (!letto.errore.empty()) return 0;
   // Every accepted file is restored; the verification follows on grids with as many values as a
   // real game has. On a near-empty grid it tries trial after trial, and a hundred inputs a

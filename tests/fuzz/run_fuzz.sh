@@ -10,7 +10,7 @@ build=$1
 secondi=$2
 qui=$(cd "$(dirname "$0")" && pwd)
 stato=0
-for nome in sud ss; do
+for nome in sud ss testo; do
   bersaglio="$build/fuzz_$nome"
   corpus="$build/corpus_$nome"
   mkdir -p "$corpus"

@@ -900,7 +900,8 @@ void TestFinestra::aGameIsSavedAndOpenedAgainThroughTheRealDialogs() {
     QCOMPARE(r.cartella, QDir(cartella.path()).absolutePath());
     QCOMPARE(r.proposto, QString());
     QCOMPARE(r.filtri, (QStringList{QStringLiteral("File sudoku *.sud (*.sud)"),
-                                    QStringLiteral("File sudoku *.ss (*.ss)")}));
+                                    QStringLiteral("File sudoku *.ss (*.ss)"),
+                                    QStringLiteral("Schemi di testo (*.txt *.sdk)")}));
   }
   QCOMPARE(p.window().windowTitle(), QString::fromUtf8(orv::kTitoloFinestra) +
                                          QStringLiteral(" - Sudoku file=") +
