@@ -452,6 +452,7 @@ constexpr Invariante kInvarianti[] = {
     {"finestre", ControllaFinestre, "mostra finestre"},
     {"chiusura", ControllaChiusura, "mostra finestre\nmostra messaggi\nmostra lavagna"},
     {"guida completa", ControllaGuida, "mostra messaggi"},
+    {"domanda prima di azzerare", ControllaDomandaPerdita, "mostra messaggi\nmostra lavagna"},
     {"apertura", ControllaApri, "mostra lavagna\nmostra finestra\nmostra caselle"},
     {"salvataggio", ControllaSalva, "mostra lavagna\nmostra finestra"},
     {"Riempite", ControllaRiempite, "mostra Fatti\nmostra caselle"},

@@ -122,6 +122,26 @@ std::string ControllaChiusura(Gioco& g, const DopoEvento& e) {
   return {};
 }
 
+// The reset and F11 ask about moves not saved, and only then, as closing does; Annulla keeps the
+// game, No lets it go, Sì lets it go exactly when it got saved (a save that did not happen keeps
+// it).
+std::string ControllaDomandaPerdita(Gioco& g, const DopoEvento& e) {
+  if (!e.prima) return {};
+  for (const ShownMessage& m : MessaggiDellEvento(g, e)) {
+    if (m.text != kDomandaAzzera && m.text != kDomandaF11) continue;
+    if (!e.prima->nonSalvate) return "domanda di salvataggio senza mosse non salvate";
+    if (m.title != kTitoloDomandaChiusura || m.buttons != MsgButtons::YesNoCancel)
+      return "domanda di salvataggio con titolo o pulsanti diversi";
+    const bool tenuto = g.partita.InGioco && g.griglia.Cifra == e.prima->cifre &&
+                        g.creazione.NumSchemi == e.prima->numSchemi;
+    if (m.answer == MsgResult::Cancel && !tenuto) return "Annulla e il gioco è andato";
+    if (m.answer == MsgResult::No && tenuto) return "No e il gioco è rimasto";
+    if ((m.answer == MsgResult::Yes || m.answer == MsgResult::Ok) && tenuto && !MosseNonSalvate(g))
+      return "Sì, gioco salvato e rimasto";
+  }
+  return {};
+}
+
 // "Guida Completa" opens the guide installed with the program, and says where the help is when
 // there is none; it never runs anything.
 std::string ControllaGuida(Gioco& g, const DopoEvento& e) {

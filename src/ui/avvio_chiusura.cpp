@@ -1,6 +1,7 @@
 #include "ui/avvio_chiusura.h"
 
 #include "files/apri_salva.h"
+#include "model/azzera.h"
 
 namespace orv {
 
@@ -94,22 +95,28 @@ bool SalvaERegistra(Gioco& g) {
   return true;
 }
 
+bool PerditaConsentita(Gioco& g, const char* domanda) {
+  if (!MosseNonSalvate(g)) return true;
+  switch (g.platform.messageBox(domanda, kTitoloDomandaChiusura, MsgButtons::YesNoCancel, false)) {
+    case MsgResult::Cancel:
+      return false;
+    case MsgResult::Yes:
+    case MsgResult::Ok:
+      return SalvaERegistra(g);
+    case MsgResult::No:
+      break;
+  }
+  return true;
+}
+
+void Azzera_Click(Gioco& g) {
+  if (PerditaConsentita(g, kDomandaAzzera)) Azzera(g);
+}
+
 bool Form_Unload(Gioco& g) {
   StatoFinestre& w = g.finestre;
   if (!w.Form1Visibile || w.Terminato) return false;
-  if (MosseNonSalvate(g)) {
-    switch (g.platform.messageBox(kDomandaChiusura, kTitoloDomandaChiusura, MsgButtons::YesNoCancel,
-                                  false)) {
-      case MsgResult::Cancel:
-        return false;
-      case MsgResult::Yes:
-      case MsgResult::Ok:
-        if (!SalvaERegistra(g)) return false;
-        break;
-      case MsgResult::No:
-        break;
-    }
-  }
+  if (!PerditaConsentita(g, kDomandaChiusura)) return false;
   w.Form1Visibile = false;
   Form9_Load(g);
   return true;

@@ -8,6 +8,9 @@ namespace orv {
 
 inline constexpr const char* kTitoloDomandaChiusura = "Orvento";
 inline constexpr const char* kDomandaChiusura = "Salvare il gioco prima di chiudere?";
+// The same question before other commands that would throw away a game with unsaved moves.
+inline constexpr const char* kDomandaAzzera = "Salvare il gioco prima di azzerare?";
+inline constexpr const char* kDomandaF11 = "Salvare il gioco prima di creare i dieci schemi?";
 inline constexpr const char* kTitoloAttenzione = "Attenzione";
 inline constexpr const char* kGuidaConF1 = "Per la Guida premere F1";
 // The first page of the program's help, which F1 opens.
@@ -42,6 +45,13 @@ void Chiudi_Click(Gioco& g);
 
 // The game in play holds moves other than those it had when last saved or opened.
 bool MosseNonSalvate(const Gioco& g);
+
+// Before a command throws the game away: when it has moves not saved, asks `domanda` (Sì, No,
+// Annulla). True when the command may go on: no question, No, or Sì and the game got saved.
+bool PerditaConsentita(Gioco& g, const char* domanda);
+
+// "Azzera Tutto" as the player asks for it: the reset, after the question about unsaved moves.
+void Azzera_Click(Gioco& g);
 // The moves as they stand are the saved ones.
 void RegistraMosse(Gioco& g);
 // "Apri" and "Salva", noting the moves of the game opened or saved. SalvaERegistra tells whether

@@ -30,8 +30,9 @@ Handler SeLibero(Gioco& g, void (*comando)(Gioco&)) {
 void CollegaEventi(Gioco& g) {
   Form1& f = g.f;
   // A reset in the middle of a run would leave the run writing onto an empty grid.
-  f.Azzera.onClick = SeLibero(g, Azzera);
-  f.mAzzer.onClick = SeLibero(g, Azzera);
+  // The player's reset asks first about a game with moves not saved.
+  f.Azzera.onClick = SeLibero(g, Azzera_Click);
+  f.mAzzer.onClick = SeLibero(g, Azzera_Click);
   f.mRicMan.onClick = [&g] { mRicMan_Click(g); };
   // The correction check boxes are read when the correction ends; a click does nothing.
   f.cM[0].onClick = [] {};

@@ -13,6 +13,7 @@
 #include "model/registro.h"
 #include "model/schema.h"
 #include "model/vista.h"
+#include "ui/avvio_chiusura.h"
 #include "verification/verifica.h"
 
 namespace orv {
@@ -215,7 +216,8 @@ void Form_KeyDown(Gioco& g, int codice, int shift) {
   f.Applica.setEnabled(false);
   f.mApplica.setEnabled(false);
   if (codice == tasti::F11) {
-    CreaDieciSchemi(g);
+    // Ten creations reset the window ten times: a game with unsaved moves is asked about first.
+    if (PerditaConsentita(g, kDomandaF11)) CreaDieciSchemi(g);
     return;
   }
   if (codice == tasti::Esc) {

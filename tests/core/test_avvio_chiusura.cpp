@@ -196,6 +196,66 @@ TEST_F(ChiusuraConGioco, UnsavedMovesAskFirstAndTheAnswerDecides) {
   }
 }
 
+// "Azzera Tutto" and F11 throw the game away as closing does, and ask the same question first.
+TEST_F(ChiusuraConGioco, TheResetAndF11AskAboutUnsavedMovesAsClosingDoes) {
+  struct Caso {
+    const char* nome;
+    bool f11;
+    MsgResult risposta;
+    const char* file;
+    bool avanti;
+  };
+  const Caso casi[] = {
+      {"Azzera, Annulla", false, MsgResult::Cancel, nullptr, false},
+      {"Azzera, No", false, MsgResult::No, nullptr, true},
+      {"Azzera, Si, salvato", false, MsgResult::Yes, "gioco.sud", true},
+      {"Azzera, Si, dialogo annullato", false, MsgResult::Yes, nullptr, false},
+      {"Azzera, Si, file non scrivibile", false, MsgResult::Yes, "manca/gioco.sud", false},
+      {"F11, Annulla", true, MsgResult::Cancel, nullptr, false},
+      {"F11, No", true, MsgResult::No, nullptr, true},
+  };
+  for (const Caso& k : casi) {
+    test::Partita p;
+    Gioco& g = *p;
+    ASSERT_TRUE(p.platform.setCurrentFolder(dir_.string()));
+    InGiocoConUnaMossa(g);
+    const int schemi = g.creazione.NumSchemi;
+    p.platform.takeMessages();
+    p.platform.queueAnswer(k.risposta);
+    if (k.risposta == MsgResult::Yes) p.platform.queueAnswer(MsgResult::No);
+    if (k.file) p.platform.queueFile((dir_ / k.file).string());
+    if (k.f11)
+      g.f.onKeyDown(tasti::F11, 0);
+    else
+      g.f.Azzera.onClick();
+    const std::vector<ShownMessage> m = p.platform.takeMessages();
+    ASSERT_FALSE(m.empty()) << k.nome;
+    EXPECT_EQ(m[0].title, "Orvento");
+    EXPECT_EQ(m[0].text, k.f11 ? "Salvare il gioco prima di creare i dieci schemi?"
+                               : "Salvare il gioco prima di azzerare?");
+    EXPECT_EQ(m[0].buttons, MsgButtons::YesNoCancel);
+    const bool tenuto = g.griglia.Orig[0] == Origine::Blu;
+    EXPECT_EQ(tenuto, !k.avanti) << k.nome;
+    // F11 goes on to create its schemas; the reset leaves no game.
+    if (k.f11) {
+      EXPECT_EQ(g.creazione.NumSchemi > schemi, k.avanti) << k.nome;
+    } else {
+      EXPECT_EQ(g.partita.InGioco, !k.avanti) << k.nome;
+    }
+  }
+  // Without moves, or saved ones, the reset asks nothing.
+  test::Partita p;
+  Gioco& g = *p;
+  InGiocoConUnaMossa(g);
+  p.platform.queueAnswer(MsgResult::No);
+  p.platform.queueFile((dir_ / "salvato.sud").string());
+  g.f.Salva.onClick();
+  p.platform.takeMessages();
+  g.f.mAzzer.onClick();
+  EXPECT_TRUE(p.platform.takeMessages().empty());
+  EXPECT_FALSE(g.partita.InGioco);
+}
+
 TEST_F(ChiusuraConGioco, OnlyMovesMadeSinceTheLastSaveOrOpenAreAskedAbout) {
   test::Partita p;
   Gioco& g = *p;

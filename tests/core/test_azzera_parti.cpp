@@ -98,6 +98,8 @@ TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {
   ASSERT_FALSE(g.partita == StatoPartita{});
   ASSERT_FALSE(g.consigli == StatoConsigli{});
 
+  // The grid holds moves never saved: the reset asks first, and No lets the game go.
+  partita.platform.queueAnswer(MsgResult::No);
   g.f.Azzera.onClick();
 
   EXPECT_TRUE(g.griglia == Griglia{});
