@@ -453,6 +453,7 @@ constexpr Invariante kInvarianti[] = {
     {"chiusura", ControllaChiusura, "mostra finestre\nmostra messaggi\nmostra lavagna"},
     {"guida completa", ControllaGuida, "mostra messaggi"},
     {"domanda prima di azzerare", ControllaDomandaPerdita, "mostra messaggi\nmostra lavagna"},
+    {"incolla", ControllaIncolla, "mostra appunti\nmostra lavagna\nmostra caselle"},
     {"apertura", ControllaApri, "mostra lavagna\nmostra finestra\nmostra caselle"},
     {"salvataggio", ControllaSalva, "mostra lavagna\nmostra finestra"},
     {"Riempite", ControllaRiempite, "mostra Fatti\nmostra caselle"},

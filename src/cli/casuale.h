@@ -112,6 +112,7 @@ std::string ControllaFinestre(Gioco& g, const DopoEvento& e);
 std::string ControllaChiusura(Gioco& g, const DopoEvento& e);
 std::string ControllaGuida(Gioco& g, const DopoEvento& e);
 std::string ControllaDomandaPerdita(Gioco& g, const DopoEvento& e);
+std::string ControllaIncolla(Gioco& g, const DopoEvento& e);
 
 // The checks, in the order they run: an issue that adds a behaviour adds its checks here.
 std::span<const Invariante> Invarianti();

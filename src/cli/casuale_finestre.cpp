@@ -4,6 +4,7 @@
 
 #include "cli/casuale.h"
 #include "cli/sessione_finestre.h"
+#include "files/testo_schema.h"
 #include "toolkit/scripted_platform.h"
 #include "ui/avvio_chiusura.h"
 
@@ -56,6 +57,17 @@ SessioneCasuale::Evento SessioneCasuale::SuFinestre() {
   // (queued by the events before) comes up.
   if (Caso(MosseNonSalvate(g) ? 40 : 150) == 0) return {"chiudi", nullptr, false};
   if (Caso(400) == 0) return {"avvio", nullptr, false};
+  // The clipboard: a schema of the run's list, as one line or nine, or a text that is none; and
+  // "Incolla Schema" often enough to take it.
+  if (Caso(80) == 0) {
+    const std::span<const std::string_view> schemi = SchemiCasuali();
+    const std::string s(schemi[Caso(static_cast<int>(schemi.size()))]);
+    std::string nove;
+    for (int r = 0; r < 9; ++r) nove += s.substr(r * 9, 9) + "\\n";
+    const std::string testi[] = {s, nove, "ciao", "", s.substr(0, 80), s + "\\n" + s};
+    return {"appunti " + testi[Caso(6)], nullptr, false};
+  }
+  if (Caso(120) == 0) return {"clic mIncolla", &g.f.mIncolla, false};
   // "Guida Completa" meets an installed guide and a missing one.
   if (Caso(500) == 0)
     return {std::string("guida ") + (Caso(2) ? "installata" : "mancante"), nullptr, false};
@@ -139,6 +151,30 @@ std::string ControllaDomandaPerdita(Gioco& g, const DopoEvento& e) {
     if ((m.answer == MsgResult::Yes || m.answer == MsgResult::Ok) && tenuto && !MosseNonSalvate(g))
       return "Sì, gioco salvato e rimasto";
   }
+  return {};
+}
+
+// A schema pasted is the clipboard's, as typed givens waiting for "Gioca"; a text that is no
+// schema leaves the grid as it was.
+std::string ControllaIncolla(Gioco& g, const DopoEvento& e) {
+  if (!e.prima || g.f.ListCons.revision() == e.prima->lavagna) return {};
+  const std::vector<std::string> l = g.f.ListCons.items();
+  if (l.empty()) return {};
+  if (l[0] == "SCHEMA NON INCOLLATO") {
+    if (g.griglia.Cifra != e.prima->cifre || g.partita.InGioco != e.prima->inGioco)
+      return "incolla rifiutato e la griglia è cambiata";
+    return {};
+  }
+  if (l[0] != "SCHEMA INCOLLATO") return {};
+  const SchemaLetto letto = LeggiTestoSchema(g.platform.clipboardText());
+  if (!letto.errore.empty()) return "incollato un testo che non è uno schema";
+  std::string cifre(kCelle, 0);
+  for (int c = 0; c < kCelle; ++c) {
+    if (g.HaValore(c) && g.griglia.Orig[c] != Origine::Nera) return "incollato con valori non dati";
+    cifre[c] = g.griglia.Cifra[c];
+  }
+  if (LineaSchema(cifre) != letto.schema) return "lo schema incollato non è quello degli appunti";
+  if (g.partita.InGioco || !g.partita.DatiIniziati) return "dopo incolla non si attende 'Gioca'";
   return {};
 }
 

@@ -306,6 +306,14 @@ int Sessione::Comando(const std::string& riga) {
   if (cmd == "chiudi") return w.size() == 1 ? Chiudi() : Errore("uso: chiudi");
   if (cmd == "avvio") return w.size() == 1 ? Avvio() : Errore("uso: avvio");
   if (cmd == "figura") return Figura(w);
+  if (cmd == "appunti") {
+    // The clipboard's text: the rest of the line, "\n" standing for a line break.
+    std::string testo = riga.size() > 8 ? riga.substr(8) : std::string();
+    for (std::size_t p = 0; (p = testo.find("\\n", p)) != std::string::npos;)
+      testo.replace(p, 2, "\n");
+    platform_.setClipboardText(testo);
+    return kSessioneOk;
+  }
   if (cmd == "guida") {
     // Whether the complete guide is installed, for "Guida Completa" from now on.
     if (w.size() != 2 || (w[1] != "installata" && w[1] != "mancante"))
@@ -567,6 +575,12 @@ int Sessione::Mostra(const std::string& cosa) {
       }
       out_ << "[" << m.title << "] " << t << "\n";
     }
+    return kSessioneOk;
+  }
+  if (cosa == "appunti") {
+    std::string t = platform_.clipboardText();
+    for (std::size_t p = 0; (p = t.find('\n', p)) != std::string::npos;) t.replace(p, 1, "\\n");
+    out_ << "appunti " << Virgolette(t) << "\n";
     return kSessioneOk;
   }
   if (cosa == "dialoghi") {

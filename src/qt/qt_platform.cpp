@@ -1,6 +1,7 @@
 #include "qt/qt_platform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -224,6 +225,14 @@ bool QtPlatform::showHelp(const std::string& helpFile) {
   help_->raise();
   help_->activateWindow();
   return found;
+}
+
+std::string QtPlatform::clipboardText() {
+  return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void QtPlatform::setClipboardText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(Q(text));
 }
 
 std::optional<Immagine> QtPlatform::picture(const std::string& name) {

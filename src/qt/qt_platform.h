@@ -46,6 +46,9 @@ class QtPlatform : public Platform {
   // The help window of the program, opened on the page asked for.
   bool showHelp(const std::string& helpFile) override;
   std::optional<Immagine> picture(const std::string& name) override;
+  // The system clipboard.
+  std::string clipboardText() override;
+  void setClipboardText(const std::string& text) override;
   // The help window, once F1 has opened it.
   QWidget* helpWindow() const;
 

@@ -48,12 +48,18 @@ class Platform {
   virtual bool showGuide(const std::string& firstPage) = 0;
   // Opens the application help file; false when it cannot be shown.
   virtual bool showHelp(const std::string& helpFile) = 0;
+  // The system clipboard's text, and a text put there. A platform without one keeps its own.
+  virtual std::string clipboardText() { return clipboard_; }
+  virtual void setClipboardText(const std::string& text) { clipboard_ = text; }
   // The pixels of a picture of the program ("apertura", "chiusura"); nothing when the platform
   // has no pictures (the batch tool), and the window then keeps its whole rectangle.
   virtual std::optional<Immagine> picture(const std::string& name) {
     (void)name;
     return std::nullopt;
   }
+
+ private:
+  std::string clipboard_;
 };
 
 }  // namespace orv

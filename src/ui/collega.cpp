@@ -4,6 +4,7 @@
 #include "creation/crea.h"
 #include "files/apri_salva.h"
 #include "trials/applica.h"
+#include "ui/appunti.h"
 #include "ui/avvio_chiusura.h"
 #include "ui/comandi_gioco.h"
 #include "ui/cursore.h"
@@ -49,6 +50,10 @@ void CollegaEventi(Gioco& g) {
   f.Salva.onClick = SeLibero(g, [](Gioco& x) { SalvaERegistra(x); });
   f.mSalva.onClick = SeLibero(g, [](Gioco& x) { SalvaERegistra(x); });
   f.mUsaSS.onClick = [&g] { mUsaSS_Click(g); };
+  f.mCopia.onClick = [&g] { mCopia_Click(g); };
+  f.mCopiaGioco.onClick = [&g] { mCopiaGioco_Click(g); };
+  // Pasting resets the game and types a new schema: not inside other work.
+  f.mIncolla.onClick = SeLibero(g, mIncolla_Click);
 
   // The view modes run whenever their option is selected, by a click or by the program (the
   // verification and the recomputation of the candidates select them), so they take no guard.
