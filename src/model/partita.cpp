@@ -21,6 +21,13 @@ void SemaforoVerde(Gioco& g) {
   g.f.SemaLab.setCaption("VAI");
 }
 
+void SemaforoGiallo(Gioco& g) {
+  g.f.Semaf.setFillColor(kGialloSemaforo);
+  g.f.SemaLab.setBackColor(kGialloSemaforo);
+  g.f.SemaLab.setCaption("???");
+  g.f.TempEr.setEnabled(true);
+}
+
 void FineGioco(Gioco& g) {
   Form1& f = g.f;
   bool ok = true;
