@@ -493,7 +493,8 @@ std::string ControllaStriscia(Gioco& g, const DopoEvento&) {
   return {};
 }
 
-// ESC ends a correction: with every box ticked nothing changes and no error is counted; a
+// ESC ends a correction: with every box ticked (or out of "Tutti") nothing changes and no error
+// is counted; a
 // correction that leaves no candidate, or strikes out the digit the verification recorded for
 // the cell, is refused with one error and the candidates as they were; any other is taken, blue.
 // So candidates only shrink through a correction, and a cell whose solution is known keeps it.
@@ -507,10 +508,11 @@ std::string ControllaCorrezione(Gioco& g, const DopoEvento& e) {
   const std::string& dopo = g.griglia.Can[c];
   const int errori = g.partita.NumErrori - e.prima->numErrori;
   const std::string n = NomeCasella(c);
-  if (spuntati == Trim(prima)) {
+  // A verification that stopped on an error in the grid may leave the strip open with no view
+  // chosen: ESC then only closes it.
+  if (spuntati == Trim(prima) || !e.prima->correzioneInTutti) {
     if (dopo != prima || errori != 0)
-      return n + " con ogni casella spuntata: \"" + dopo + "\", " + std::to_string(errori) +
-             " errori";
+      return n + " chiusa senza controllo: \"" + dopo + "\", " + std::to_string(errori) + " errori";
     return {};
   }
   const std::string_view s = Trim(g.verifica.Soluzione[c]);
@@ -609,6 +611,7 @@ Istantanea Istantanea::Di(Gioco& g, bool completa) {
   if (CellaValida(s.correzione)) {
     s.candidatiCorretti = g.griglia.Can[s.correzione];
     s.spuntati = Spuntati(g);
+    s.correzioneInTutti = g.Vista() == ModoVista::Tutti;
   }
   s.numErrori = g.partita.NumErrori;
   if (completa)

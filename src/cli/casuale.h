@@ -53,11 +53,12 @@ struct Istantanea {
   // opened.
   bool form1Visibile = true;
   bool nonSalvate = false;
-  // The candidate correction open, if any: its cell, the cell's candidate text and the digits
-  // whose box is ticked; and the errors counted so far.
+  // The candidate correction open, if any: its cell, the cell's candidate text, the digits
+  // whose box is ticked and whether the view is still "Tutti"; and the errors counted so far.
   int correzione = kNessunaCella;
   std::string candidatiCorretti;
   std::string spuntati;
+  bool correzioneInTutti = false;
   int numErrori = 0;
 
   // The whole model: every per-game part (kPartiDelGioco), and of the parts that outlive a

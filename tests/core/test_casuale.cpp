@@ -293,12 +293,21 @@ TEST(Invarianti, ACorrectionEndedByEscKeepsTheSolutionOrCountsAnError) {
     // What happens at ESC: the program's own handler, or a fault.
     void (*esc)(Gioco& g, int c);
     const char* atteso;
+    // The view "Tutti" left before ESC, as a verification stopped on an error leaves it.
+    bool senzaVista = false;
   };
   const auto programma = [](Gioco& g, int) { g.f.onKeyDown(tasti::Esc, 0); };
   const Caso casi[] = {
       {"every box ticked", false, false, programma, ""},
       {"another candidate struck out", false, true, programma, ""},
       {"the solution struck out, refused", true, false, programma, ""},
+      {"the solution struck out out of Tutti, closed unchecked", true, false, programma, "", true},
+      {"the solution struck out out of Tutti and refused", true, false,
+       [](Gioco& g, int) {
+         ContaErrore(g);
+         ChiudiCorrezione(g);
+       },
+       "correzione dei candidati", true},
       {"the solution struck out and taken", true, false,
        [](Gioco& g, int c) {
          g.griglia.Can.togli(c, Trim(g.verifica.Soluzione[c])[0]);
@@ -331,6 +340,7 @@ TEST(Invarianti, ACorrectionEndedByEscKeepsTheSolutionOrCountsAnError) {
     for (std::size_t i = 0; i < cifre.size(); ++i)
       if ((cifre[i] == soluzione && k.togliSoluzione) || (i == altro && k.togliAltro))
         g.f.cM[static_cast<int>(i)].setChecked(false);
+    if (k.senzaVista) g.f.Sugge1.setValue(false);
     const Istantanea prima = Istantanea::Di(g, false);
     k.esc(g, c);
     const std::string riga = "tasto ESC";
