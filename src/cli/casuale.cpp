@@ -494,10 +494,10 @@ std::string ControllaStriscia(Gioco& g, const DopoEvento&) {
 }
 
 // ESC ends a correction: with every box ticked (or out of "Tutti") nothing changes and no error
-// is counted; a
-// correction that leaves no candidate, or strikes out the digit the verification recorded for
-// the cell, is refused with one error and the candidates as they were; any other is taken, blue.
-// So candidates only shrink through a correction, and a cell whose solution is known keeps it.
+// is counted; a correction that leaves no candidate, or strikes out the digit the verification
+// recorded for the cell, is refused with one error and the candidates as they were; any other is
+// taken, blue. So candidates only shrink through a correction, and a cell whose solution is known
+// keeps it.
 std::string ControllaCorrezione(Gioco& g, const DopoEvento& e) {
   if (!e.prima || !CellaValida(e.prima->correzione) || !e.riga ||
       !e.riga->starts_with("tasto ESC") || g.f.CorCanF.visible())
@@ -760,10 +760,11 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
     const int k = Caso(g.f.cM.upperBound());
     return {"spunta cM(" + std::to_string(k) + (Caso(3) == 0 ? ") 1" : ") 0"), &g.f.cM[k], false};
   }
-  // A schema on the grid is played, and play shows every candidate, often enough for that.
+  // A schema on the grid is played, and play shows every candidate, often enough for that (from
+  // "Nessuno", where play starts: a trial mode is left to its own events).
   if (!g.partita.InGioco && sessione_.Raggiungibile(g.f.Gioca) && Caso(10) == 0)
     return {"clic Gioca", &g.f.Gioca, false};
-  if (g.partita.InGioco && g.consigli.ModoConsigli && g.Vista() != ModoVista::Tutti &&
+  if (g.partita.InGioco && g.consigli.ModoConsigli && g.Vista() == ModoVista::Nessuno &&
       sessione_.Raggiungibile(g.f.Sugge1) && Caso(10) == 0)
     return {"clic Sugge1", &g.f.Sugge1, false};
   if (g.partita.InGioco && g.consigli.ModoConsigli && g.Vista() == ModoVista::Tutti &&
