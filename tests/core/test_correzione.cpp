@@ -361,6 +361,58 @@ TEST(Correzione, ACellKnownOnlyThroughATrialIsAcceptedUncheckedAndTakesTheFlashO
   EXPECT_EQ(g.griglia.Can, primaDelFlash);
 }
 
+// The Flash and a save share the record: a save without the candidates after a correction took
+// the Flash leaves the older candidate rows behind it, and the reload must not bring them back
+// beside the values saved later.
+TEST(Correzione, TheFlashReloadedAfterASaveWithoutCandidatesKeepsTheCandidatesTrue) {
+  Partita p;
+  Gioco& g = *p;
+  GiocaTutti(g, kTentativi);
+  int c = -1;
+  for (int k = 0; k < kCelle && c < 0; ++k)
+    if (!g.HaValore(k) && Soluzione(g, k).empty() && Trim(g.griglia.Can[k]).size() >= 2) c = k;
+  ASSERT_GE(c, 0);
+  Premi(g, c);
+  Togli(g, Trim(g.verifica.SoluzioneTentativi[c])[0]);
+  Esc(g);
+  ASSERT_TRUE(g.partita.FlashPreso);
+  // A move the Flash does not hold: a cell whose solution is known, and which another cell of its
+  // row lists.
+  const auto ElencataAccanto = [&g](int k) {
+    for (int v : Zona()[ZonaRiga(k)])
+      if (v != k && !g.HaValore(v) && g.griglia.Can.ha(v, Soluzione(g, k)[0])) return true;
+    return false;
+  };
+  int m = -1;
+  for (int k = 0; k < kCelle && m < 0; ++k)
+    if (!g.HaValore(k) && Soluzione(g, k).size() == 1 && ElencataAccanto(k)) m = k;
+  ASSERT_GE(m, 0);
+  g.f.caN[m].onClick();
+  g.f.onKeyDown(Soluzione(g, m)[0], 0);
+  ASSERT_EQ(g.griglia.Orig[m], Origine::Blu);
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() /
+      ("orvento_correzione_flash_" + std::to_string(::getpid()) + ".sud");
+  p.platform.queueAnswer(MsgResult::No);
+  p.platform.queueFile(file.string());
+  Salva_Click(g);
+  std::filesystem::remove(file);
+  ASSERT_EQ(g.registro.RigheUsate, 18);
+
+  g.f.mRicFla.onClick();
+  // The move saved is back, and no cell lists a digit its row, column or box holds.
+  EXPECT_EQ(g.griglia.Orig[m], Origine::Blu);
+  for (int k = 0; k < kCelle; ++k) {
+    if (g.HaValore(k)) continue;
+    EXPECT_FALSE(Trim(g.griglia.Can[k]).empty()) << k;
+    for (int z : {ZonaRiga(k), ZonaColonna(k), ZonaQuadro(k)})
+      for (int v : Zona()[z])
+        if (g.HaValore(v)) {
+          EXPECT_FALSE(g.griglia.Can.ha(k, g.griglia.Cifra[v])) << k << " " << v;
+        }
+  }
+}
+
 TEST(Correzione, AViewModeOrTheResetClosesItWithoutChecking) {
   struct Caso {
     const char* descrizione;
