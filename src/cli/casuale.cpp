@@ -448,6 +448,89 @@ std::string ControllaPriorita(Gioco& g, const DopoEvento&) {
   return {};
 }
 
+// The digits over the correction's boxes whose box is ticked, in their order.
+std::string Spuntati(const Gioco& g) {
+  const std::string& cifre = g.f.CorCanT.caption();
+  std::string s;
+  for (std::size_t k = 0; k < cifre.size(); ++k)
+    if (g.f.cM.loaded(static_cast<int>(k)) && g.f.cM[static_cast<int>(k)].checked()) s += cifre[k];
+  return s;
+}
+
+// The correction strip shows exactly while a correction is open, with the hint panel held: over
+// its cell, one ticked-or-not box under each candidate of the cell and no box beyond; once it is
+// closed, no box beyond the first is left loaded.
+std::string ControllaStriscia(Gioco& g, const DopoEvento&) {
+  const Form1& f = g.f;
+  const int c = g.correzione.Casella;
+  if (f.CorCanF.visible() != CellaValida(c))
+    return f.CorCanF.visible()
+               ? "striscia visibile senza correzione aperta"
+               : "correzione aperta su " + std::to_string(c) + ", striscia nascosta";
+  if (!CellaValida(c)) {
+    if (f.cM.upperBound() != 1) return "cM va fino a " + std::to_string(f.cM.upperBound());
+    return {};
+  }
+  if (g.consigli.ModoConsigli) return "striscia aperta con ModoConsigli";
+  const std::string_view can = Trim(g.griglia.Can[c]);
+  if (f.CorCanT.caption() != can || !f.CorCanT.visible())
+    return "CorCanT \"" + f.CorCanT.caption() + "\", Can(" + std::to_string(c) + ") = \"" +
+           g.griglia.Can[c] + "\"";
+  const int n = static_cast<int>(can.size());
+  const Label& cella = f.caN[c];
+  if (f.CorCanF.width() != 200 * n || f.CorCanF.left() != cella.left() + 380 ||
+      f.CorCanF.top() != cella.top() + 200)
+    return "striscia fuori posto sopra " + NomeCasella(c);
+  if (f.cM.upperBound() != std::max(n, 1))
+    return "cM va fino a " + std::to_string(f.cM.upperBound()) + " per " + std::to_string(n) +
+           " candidati";
+  for (int k = 0; k < n; ++k) {
+    if (!f.cM.loaded(k)) return "cM(" + std::to_string(k) + ") non caricata";
+    const CheckBox& b = f.cM[k];
+    if (!b.visible() || b.left() != 20 + 195 * k || b.top() != 300 || b.container() != "CorCanF")
+      return "cM(" + std::to_string(k) + ") non sotto la sua cifra";
+  }
+  return {};
+}
+
+// ESC ends a correction: with every box ticked (or out of "Tutti") nothing changes and no error
+// is counted; a correction that leaves no candidate, or strikes out the digit the verification
+// recorded for the cell, is refused with one error and the candidates as they were; any other is
+// taken, blue. So candidates only shrink through a correction, and a cell whose solution is known
+// keeps it.
+std::string ControllaCorrezione(Gioco& g, const DopoEvento& e) {
+  if (!e.prima || !CellaValida(e.prima->correzione) || !e.riga ||
+      !e.riga->starts_with("tasto ESC") || g.f.CorCanF.visible())
+    return {};
+  const int c = e.prima->correzione;
+  const std::string& prima = e.prima->candidatiCorretti;
+  const std::string& spuntati = e.prima->spuntati;
+  const std::string& dopo = g.griglia.Can[c];
+  const int errori = g.partita.NumErrori - e.prima->numErrori;
+  const std::string n = NomeCasella(c);
+  // A verification that stopped on an error in the grid may leave the strip open with no view
+  // chosen: ESC then only closes it.
+  if (spuntati == Trim(prima) || !e.prima->correzioneInTutti) {
+    if (dopo != prima || errori != 0)
+      return n + " chiusa senza controllo: \"" + dopo + "\", " + std::to_string(errori) + " errori";
+    return {};
+  }
+  const std::string_view s = Trim(g.verifica.Soluzione[c]);
+  const bool rifiutata = spuntati.empty() || (!s.empty() && spuntati.find(s) == std::string::npos);
+  if (rifiutata) {
+    if (dopo != prima || errori != 1)
+      return n + " rifiutata: \"" + dopo + "\" (prima \"" + prima + "\"), " +
+             std::to_string(errori) + " errori";
+    return {};
+  }
+  if (dopo != " " + spuntati + " " || errori != 0)
+    return n + " con \"" + spuntati + "\" spuntati: \"" + dopo + "\", " + std::to_string(errori) +
+           " errori";
+  if (g.f.caN[c].foreColor() != kBluMossa || !g.registro.CandidatiModificati)
+    return n + " corretta non blu o CandidatiModificati spento";
+  return {};
+}
+
 constexpr Invariante kInvarianti[] = {
     {"finestre", ControllaFinestre, "mostra finestre"},
     {"chiusura", ControllaChiusura, "mostra finestre\nmostra messaggi\nmostra lavagna"},
@@ -476,6 +559,10 @@ constexpr Invariante kInvarianti[] = {
     {"colori del consiglio", ControllaColoriConsiglio, "mostra caselle\nmostra lavagna"},
     {"applica un consiglio", ControllaApplica, "mostra caselle\nmostra lavagna"},
     {"priorita' dei consigli", ControllaPriorita, "mostra Form3\nmostra portaSu\nmostra portaGiu"},
+    {"striscia di correzione", ControllaStriscia,
+     "mostra CorCanF\nmostra CorCanT\nmostra cM(0)\nmostra caselle\nmostra lavagna"},
+    {"correzione dei candidati", ControllaCorrezione,
+     "mostra lavagna\nmostra caselle\nmostra NErr"},
 };
 
 // The buttons whose display lasts while they are held.
@@ -522,9 +609,15 @@ Istantanea Istantanea::Di(Gioco& g, bool completa) {
   s.occupato = g.Occupato;
   s.form1Visibile = g.finestre.Form1Visibile;
   s.nonSalvate = MosseNonSalvate(g);
+  s.correzione = g.correzione.Casella;
+  if (CellaValida(s.correzione)) {
+    s.candidatiCorretti = g.griglia.Can[s.correzione];
+    s.spuntati = Spuntati(g);
+    s.correzioneInTutti = g.Vista() == ModoVista::Tutti;
+  }
+  s.numErrori = g.partita.NumErrori;
   if (completa)
-    s.modello = Modello{g.griglia,  g.registro,         g.verifica,  g.ricerca, g.partita,
-                        g.consigli, g.tabelle.Priorita, g.creazione, g.vista,   g.file};
+    s.modello = Modello{CopiaParti(g), g.tabelle.Priorita, g.creazione, g.vista, g.file};
   return s;
 }
 
@@ -551,13 +644,8 @@ std::string Istantanea::Differenza(const Istantanea& d) const {
   if (!modello || !d.modello) return {};
   const Modello& a = *modello;
   const Modello& b = *d.modello;
-  for (const Parte& p : {Parte{"griglia", a.griglia == b.griglia},
-                         {"registro", a.registro == b.registro},
-                         {"verifica", a.verifica == b.verifica},
-                         {"ricerca", a.ricerca == b.ricerca},
-                         {"partita", a.partita == b.partita},
-                         {"consigli", a.consigli == b.consigli},
-                         {"Priorita", a.priorita == b.priorita},
+  if (const char* parte = PrimaParteDiversa(a.parti, b.parti)) return parte;
+  for (const Parte& p : {Parte{"Priorita", a.priorita == b.priorita},
                          {"creazione", a.creazione == b.creazione},
                          {"vista", a.vista == b.vista},
                          {"file", a.file == b.file}})
@@ -665,6 +753,31 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
   if (Caso(40) == 0) {
     Control* c = sessione_.nomi().trova(std::string(Uno<std::string_view>(kComandiFile)));
     return {"clic " + c->fullName(), c, false};
+  }
+  // The candidate correction: in "Tutti" during play a right press on an empty cell opens it,
+  // and while it is open its boxes are ticked and unticked and ESC ends it. Drawn among every
+  // cell, box and key, a correction would hardly ever be opened and ended.
+  if (g.f.CorCanF.visible() && Caso(2) == 0) {
+    if (Caso(3) == 0) return {"tasto ESC", nullptr, false};
+    const int k = Caso(g.f.cM.upperBound());
+    return {"spunta cM(" + std::to_string(k) + (Caso(3) == 0 ? ") 1" : ") 0"), &g.f.cM[k], false};
+  }
+  // A schema on the grid is played, and play shows every candidate, often enough for that (from
+  // "Nessuno", where play starts: a trial mode is left to its own events).
+  if (!g.partita.InGioco && sessione_.Raggiungibile(g.f.Gioca) && Caso(10) == 0)
+    return {"clic Gioca", &g.f.Gioca, false};
+  if (g.partita.InGioco && g.consigli.ModoConsigli && g.Vista() == ModoVista::Nessuno &&
+      sessione_.Raggiungibile(g.f.Sugge1) && Caso(10) == 0)
+    return {"clic Sugge1", &g.f.Sugge1, false};
+  if (g.partita.InGioco && g.consigli.ModoConsigli && g.Vista() == ModoVista::Tutti &&
+      Caso(6) == 0) {
+    std::vector<int> vuote;
+    for (int c = 0; c < kCelle; ++c)
+      if (!g.HaValore(c)) vuote.push_back(c);
+    if (!vuote.empty()) {
+      const int i = vuote[Caso(static_cast<int>(vuote.size()))];
+      return {"casella " + std::to_string(i) + " premi destro", &g.f.caN[i], false};
+    }
   }
   const int r = Caso(1000);
   if (r < 260) return SuControllo("clic");
@@ -795,6 +908,12 @@ bool SessioneCasuale::Esegui(const Evento& e) {
   }
   d.applica = applicabile;
   if (applicabile) d.candidatiPrima = &*candidatiPrima;
+  d.riga = &e.riga;
+  if (CellaValida(prima.correzione) && !CellaValida(g.correzione.Casella) &&
+      e.riga.starts_with("tasto ESC")) {
+    correzioniAccettate_ += g.griglia.Can[prima.correzione] != prima.candidatiCorretti;
+    correzioniRifiutate_ += g.partita.NumErrori > prima.numErrori;
+  }
   for (const Invariante& i : Invarianti()) {
     std::string m = i.controlla(g, d);
     if (!m.empty()) return Guasto(std::string(i.nome) + ": " + m, i.mostra);

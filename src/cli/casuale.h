@@ -53,16 +53,18 @@ struct Istantanea {
   // opened.
   bool form1Visibile = true;
   bool nonSalvate = false;
+  // The candidate correction open, if any: its cell, the cell's candidate text, the digits
+  // whose box is ticked and whether the view is still "Tutti"; and the errors counted so far.
+  int correzione = kNessunaCella;
+  std::string candidatiCorretti;
+  std::string spuntati;
+  bool correzioneInTutti = false;
+  int numErrori = 0;
 
-  // The whole model: its parts (the creation and file parts have no comparison of their own,
-  // and only their flags and names are kept).
+  // The whole model: every per-game part (kPartiDelGioco), and of the parts that outlive a
+  // game those an event may change.
   struct Modello {
-    Griglia griglia;
-    RegistroFlash registro;
-    StatoVerifica verifica;
-    StatoRicerca ricerca;
-    StatoPartita partita;
-    StatoConsigli consigli;
+    CopiaPartiDelGioco parti;
     std::array<std::string, kVociPriorita> priorita;
     StatoCreazione creazione;
     StatoVista vista;
@@ -95,6 +97,8 @@ struct DopoEvento {
   bool applica = false;
   // Then, the candidate texts before it.
   const TestiCandidati* candidatiPrima = nullptr;
+  // The line of the event, when the check needs to know it.
+  const std::string* riga = nullptr;
 };
 
 // One property of the model that every event must leave true.
@@ -147,6 +151,9 @@ class SessioneCasuale {
   long ignorati() const { return ignorati_; }
   long nonDisponibili() const { return nonDisponibili_; }
   long schemi() const { return schemi_; }
+  // Candidate corrections ended by ESC that changed the candidates, and those refused.
+  long correzioniAccettate() const { return correzioniAccettate_; }
+  long correzioniRifiutate() const { return correzioniRifiutate_; }
   Sessione& sessione() { return sessione_; }
 
  private:
@@ -207,6 +214,8 @@ class SessioneCasuale {
   long ignorati_ = 0;
   long nonDisponibili_ = 0;
   long schemi_ = 0;
+  long correzioniAccettate_ = 0;
+  long correzioniRifiutate_ = 0;
 };
 
 // `orvento-cli sessione --casuale N --seme S [--salva FILE]`: a summary (a comment line) on `out`

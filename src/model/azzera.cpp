@@ -111,13 +111,7 @@ void Azzera(Gioco& g) {
   Form1& f = g.f;
   // The per-game parts of the model, fresh: whatever a field holds, it is back to its start
   // value. The parts that outlive a game are left alone.
-  Rinnova(g.griglia);
-  Rinnova(g.registro);
-  Rinnova(g.verifica);
-  Rinnova(g.ricerca);
-  Rinnova(g.partita);
-  Rinnova(g.consigli);
-  Rinnova(g.salvataggio);
+  PerOgniParteDelGioco(g, [](const char*, auto& parte) { Rinnova(parte); });
 
   DisponiGriglia(g);
 

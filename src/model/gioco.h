@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "model/cifre.h"
@@ -308,6 +310,13 @@ struct StatoSalvataggio {
   bool operator==(const StatoSalvataggio&) const = default;
 };
 
+// The candidate correction open over a cell: which cell it corrects, so that its end takes the
+// boxes ticked for that cell wherever the cursor has gone meanwhile. kNessunaCella when none is.
+struct StatoCorrezione {
+  int Casella = kNessunaCella;
+  bool operator==(const StatoCorrezione&) const = default;
+};
+
 // The windows around the main one and where the program stands in its life: the opening
 // picture, the main window, the closing picture, the end. Left alone by the reset.
 struct StatoFinestre {
@@ -330,7 +339,7 @@ struct Gioco {
   // The dialog "Gestione Priorità Consigli".
   Form3 f3;
 
-  // Emptied by the reset.
+  // Emptied by the reset: the per-game parts, each listed in kPartiDelGioco below.
   Griglia griglia;
   RegistroFlash registro;
   StatoVerifica verifica;
@@ -338,6 +347,7 @@ struct Gioco {
   StatoPartita partita;
   StatoConsigli consigli;
   StatoSalvataggio salvataggio;
+  StatoCorrezione correzione;
 
   // Left alone by the reset.
   StatoCreazione creazione;
@@ -359,6 +369,61 @@ struct Gioco {
   // Which option of the panel "Mostra Candidati" is selected.
   ModoVista Vista() const;
 };
+
+// One per-game part: its name and where it stands in the game model.
+template <class Parte>
+struct ParteDelGioco {
+  using Tipo = Parte;
+  const char* nome;
+  Parte Gioco::*membro;
+};
+
+// The per-game parts, the one list that the reset (which makes each anew), its test and the
+// random sessions' snapshot (which compares them before and after an event that must change
+// nothing) all read. A new per-game part is a member of Gioco, comparable with ==, and one entry
+// here: nothing else needs to name it.
+inline constexpr std::tuple kPartiDelGioco{
+    ParteDelGioco<Griglia>{"griglia", &Gioco::griglia},
+    ParteDelGioco<RegistroFlash>{"registro", &Gioco::registro},
+    ParteDelGioco<StatoVerifica>{"verifica", &Gioco::verifica},
+    ParteDelGioco<StatoRicerca>{"ricerca", &Gioco::ricerca},
+    ParteDelGioco<StatoPartita>{"partita", &Gioco::partita},
+    ParteDelGioco<StatoConsigli>{"consigli", &Gioco::consigli},
+    ParteDelGioco<StatoSalvataggio>{"salvataggio", &Gioco::salvataggio},
+    ParteDelGioco<StatoCorrezione>{"correzione", &Gioco::correzione},
+};
+
+// f(nome, parte) for each per-game part of g, in the list's order; g may be const.
+template <class G, class F>
+void PerOgniParteDelGioco(G& g, F&& f) {
+  std::apply([&](const auto&... p) { (f(p.nome, g.*(p.membro)), ...); }, kPartiDelGioco);
+}
+
+namespace dettaglio {
+template <class... P>
+std::tuple<P...> CopiaDi(const std::tuple<ParteDelGioco<P>...>&);
+}  // namespace dettaglio
+
+// A copy of every per-game part, in the list's order.
+using CopiaPartiDelGioco = decltype(dettaglio::CopiaDi(kPartiDelGioco));
+
+inline CopiaPartiDelGioco CopiaParti(const Gioco& g) {
+  return std::apply([&](const auto&... p) { return CopiaPartiDelGioco{g.*(p.membro)...}; },
+                    kPartiDelGioco);
+}
+
+// The name of the first per-game part in which two copies differ; nullptr when none does.
+inline const char* PrimaParteDiversa(const CopiaPartiDelGioco& a, const CopiaPartiDelGioco& b) {
+  const char* diversa = nullptr;
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    ((diversa = diversa != nullptr || std::get<I>(a) == std::get<I>(b)
+                    ? diversa
+                    : std::get<I>(kPartiDelGioco).nome),
+     ...);
+  }
+  (std::make_index_sequence<std::tuple_size_v<CopiaPartiDelGioco>>{});
+  return diversa;
+}
 
 // A guard that marks the model busy for its lifetime; `attivo()` is false when it was already.
 class Occupazione {

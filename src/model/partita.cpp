@@ -21,6 +21,13 @@ void SemaforoVerde(Gioco& g) {
   g.f.SemaLab.setCaption("VAI");
 }
 
+void SemaforoGiallo(Gioco& g) {
+  g.f.Semaf.setFillColor(kGialloSemaforo);
+  g.f.SemaLab.setBackColor(kGialloSemaforo);
+  g.f.SemaLab.setCaption("???");
+  g.f.TempEr.setEnabled(true);
+}
+
 void FineGioco(Gioco& g) {
   Form1& f = g.f;
   bool ok = true;
@@ -56,8 +63,12 @@ void FlashPrimaErrore(Gioco& g) {
 void RicaricaFlash(Gioco& g, std::initializer_list<const char*> messaggio) {
   Form1& f = g.f;
   StatoPartita& p = g.partita;
-  g.registro.RigheUsate = 27;
+  // A save since the Flash rewrote the record, and one without the candidates (or with the grid
+  // alone) left the rows after its own as an older record wrote them: only the rows it holds come
+  // back, and the candidates are then worked out from the values.
+  const bool conCandidati = g.registro.RigheUsate >= 27;
   RipristinaFlash(g);
+  if (!conCandidati) RicalcoloCandidati(g);
   SemaforoVerde(g);
   f.ListCons.clear();
   for (const char* riga : messaggio) f.ListCons.addItem(riga);

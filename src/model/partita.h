@@ -15,6 +15,10 @@ void ContaErrore(Gioco& g);
 // The traffic light green with "VAI".
 void SemaforoVerde(Gioco& g);
 
+// A move or correction that nothing can check (the cell is known only through a trial): the
+// light yellow with "???" for a second (TempEr).
+void SemaforoGiallo(Gioco& g);
+
 // Every cell is filled: every row, column and box must add up to 45. Congratulations and the
 // completion picture, or "CI SONO ERRORI !!".
 void FineGioco(Gioco& g);

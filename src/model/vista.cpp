@@ -20,6 +20,7 @@ void ScaricaOpzioniTentativo(Gioco& g) {
 void ChiudiCorrezione(Gioco& g) {
   for (int i = g.f.cM.upperBound() - 1; i >= 1; --i) g.f.cM.unload(i);
   g.f.CorCanF.setVisible(false);
+  g.correzione.Casella = kNessunaCella;
   // Also what gives the panel back after the error report: the Flash reload chooses "Tutti",
   // and the verification that follows the cancellation of the moves ends on "Nessuno".
   g.consigli.ModoConsigli = true;

@@ -120,6 +120,9 @@ void CollegaEventi(Gioco& g) {
     l.onDblClick = [&g, i] {
       if (!g.Occupato) MarcaCasella(g, i);
     };
+    l.onMouseDown = [&g, i](MouseButton pulsante, int shift, double, double) {
+      if (!g.Occupato) PremiCasella(g, i, pulsante, shift);
+    };
   }
   f.mRicFla.onClick = SeLibero(g, mRicFla_Click);
   f.mCanMoss.onClick = SeLibero(g, mCanMoss_Click);

@@ -1,6 +1,7 @@
 #include "ui/cursore.h"
 
 #include "model/schema.h"
+#include "ui/correzione.h"
 
 namespace orv {
 
@@ -41,6 +42,33 @@ void CliccaCasella(Gioco& g, int i) {
   if (!g.consigli.ModoConsigli) return;
   p.SfondoCursore = kBianco;
   g.f.caN[i].setBackColor(kGialloCursore);
+}
+
+void PremiCasella(Gioco& g, int i, MouseButton pulsante, int shift) {
+  if (!CellaValida(i)) return;
+  StatoPartita& p = g.partita;
+  RitiraApplica(g);
+  p.Cursore = i;
+  p.CursorePrecedente = i;
+  if (!g.consigli.ModoConsigli || !p.InGioco) return;
+  const bool soloPulsante = (shift & (kShift | kCtrl | kAlt)) == 0;
+  switch (g.Vista()) {
+    case ModoVista::Tutti:
+      // A cell with nothing to strike out (a value, or no candidate left) opens nothing.
+      if (pulsante != MouseButton::Right || !soloPulsante || g.HaValore(i) ||
+          Trim(g.griglia.Can[i]).empty())
+        return;
+      ApriCorrezione(g, i);
+      return;
+    case ModoVista::SuTutti:
+    case ModoVista::SuDoppiette:
+      // A left press here starts a trial on the cell: the trial engine takes it
+      // (PremiCasellaTentativo, in trials/).
+      return;
+    case ModoVista::Nessuno:
+    case ModoVista::SoloSe:
+      return;
+  }
 }
 
 void MarcaCasella(Gioco& g, int i) {

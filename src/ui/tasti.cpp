@@ -14,6 +14,7 @@
 #include "model/schema.h"
 #include "model/vista.h"
 #include "ui/avvio_chiusura.h"
+#include "ui/correzione.h"
 #include "verification/verifica.h"
 
 namespace orv {
@@ -73,14 +74,7 @@ void Esc(Gioco& g) {
   g.partita.ValoreMarcato = 0;
   if (f.Sugge8.value()) RiavviaTentativo(g, f.Sugge8);
   if (f.Sugge6.value()) RiavviaTentativo(g, f.Sugge6);
-  if (!g.consigli.ModoConsigli && f.CorCanF.visible()) {
-    const std::string_view candidati = Trim(g.griglia.Can[g.partita.Cursore]);
-    std::string scelti;
-    for (std::size_t k = 0; k < candidati.size(); ++k)
-      if (f.cM[static_cast<int>(k)].checked()) scelti += candidati[k];
-    f.CorCan.setCaption(scelti);
-    ChiudiCorrezione(g);
-  }
+  if (!g.consigli.ModoConsigli && f.CorCanF.visible()) TerminaCorrezione(g);
 }
 
 // Canc: the cursor cell loses its value; in play the schema is verified again from there.
@@ -138,10 +132,7 @@ bool ControllaMossa(Gioco& g, char d) {
   }
   if (s.empty()) {
     Messaggio(g, {"- MOSSA TENTATIVO", "  Valore in " + n + " accettato."});
-    f.Semaf.setFillColor(kGialloSemaforo);
-    f.SemaLab.setBackColor(kGialloSemaforo);
-    f.SemaLab.setCaption("???");
-    f.TempEr.setEnabled(true);
+    SemaforoGiallo(g);
     if (cifra != Trim(g.verifica.SoluzioneTentativi[c]) && !p.FlashPreso) {
       FlashPrimaErrore(g);
       if (p.CellaSegnalata == kNessunaCella) {

@@ -2,6 +2,8 @@
 // leaves alone what outlives a game.
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "fixture.h"
 
 namespace orv {
@@ -84,30 +86,38 @@ void SporcaPartiDelGioco(Gioco& g) {
   k.ConsiglioTrovato = true;
   k.InRicerca = true;
   k.RilascioAtteso = LivelloConsiglio::Valore;
+
+  g.salvataggio.Mosse[60] = '4';
+  g.correzione.Casella = 40;
 }
 
 TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {
   test::Partita partita;
   Gioco& g = *partita;
   SporcaPartiDelGioco(g);
-  // Each part now differs from a fresh one, so the checks below can fail.
-  ASSERT_FALSE(g.griglia == Griglia{});
-  ASSERT_FALSE(g.registro == RegistroFlash{});
-  ASSERT_FALSE(g.verifica == StatoVerifica{});
-  ASSERT_FALSE(g.ricerca == StatoRicerca{});
-  ASSERT_FALSE(g.partita == StatoPartita{});
-  ASSERT_FALSE(g.consigli == StatoConsigli{});
+  // Each part of the list now differs from a fresh one, so the checks below can fail (a part
+  // added to the list and not dirtied above fails here).
+  PerOgniParteDelGioco(g, [](const char* nome, const auto& parte) {
+    EXPECT_FALSE(parte == std::remove_cvref_t<decltype(parte)>{}) << nome << " non sporcata";
+  });
+  ASSERT_FALSE(HasFailure());
 
   // The grid holds moves never saved: the reset asks first, and No lets the game go.
   partita.platform.queueAnswer(MsgResult::No);
   g.f.Azzera.onClick();
 
-  EXPECT_TRUE(g.griglia == Griglia{});
-  EXPECT_TRUE(g.registro == RegistroFlash{});
-  EXPECT_TRUE(g.verifica == StatoVerifica{});
-  EXPECT_TRUE(g.ricerca == StatoRicerca{});
-  EXPECT_TRUE(g.partita == StatoPartita{});
-  EXPECT_TRUE(g.consigli == StatoConsigli{});
+  PerOgniParteDelGioco(g, [](const char* nome, const auto& parte) {
+    EXPECT_TRUE(parte == std::remove_cvref_t<decltype(parte)>{}) << nome;
+  });
+
+  // The random sessions' comparison reads the same list: the saved moves, which it once left
+  // out, count as much as the grid.
+  const CopiaPartiDelGioco fresche = CopiaParti(g);
+  EXPECT_EQ(PrimaParteDiversa(fresche, CopiaParti(g)), nullptr);
+  g.salvataggio.Mosse[60] = '4';
+  EXPECT_STREQ(PrimaParteDiversa(fresche, CopiaParti(g)), "salvataggio");
+  g.griglia.Riempite = 1;
+  EXPECT_STREQ(PrimaParteDiversa(fresche, CopiaParti(g)), "griglia");
 }
 
 TEST(Azzera, KeepsWhatOutlivesAGame) {

@@ -11,6 +11,7 @@
 #include "model/candidati.h"
 #include "model/celle.h"
 #include "model/partita.h"
+#include "model/vista.h"
 #include "risolutore.h"
 #include "ui/finestra.h"
 #include "verification/verifica.h"
@@ -100,7 +101,30 @@ TEST(Invarianti, EachCheckCatchesItsFaultAndAcceptsWhatTheProgramDoes) {
        "candidati"},
       {"a cell label beyond the grid", [](Gioco& g) { g.f.caN.load(kCelle); }, "caselle 0..80"},
       {"a tenth correction box", [](Gioco& g) { g.f.cM.load(9); }, "caselle 0..80"},
-      {"nine correction boxes", [](Gioco& g) { g.f.cM.load(8); }, ""},
+      {"nine correction boxes and no correction open", [](Gioco& g) { g.f.cM.load(8); },
+       "striscia di correzione"},
+      {"a correction opened by a right press",
+       [](Gioco& g) {
+         g.f.Sugge1.setValue(true);
+         g.f.caN[PrimaVuota(g)].onMouseDown(MouseButton::Right, 0, 0, 0);
+       },
+       ""},
+      {"the strip shown with no correction open", [](Gioco& g) { g.f.CorCanF.setVisible(true); },
+       "striscia di correzione"},
+      {"a correction whose box under a candidate went",
+       [](Gioco& g) {
+         g.f.Sugge1.setValue(true);
+         g.f.caN[PrimaVuota(g)].onMouseDown(MouseButton::Right, 0, 0, 0);
+         g.f.cM.unload(1);
+       },
+       "striscia di correzione"},
+      {"a correction open with the hint panel live",
+       [](Gioco& g) {
+         g.f.Sugge1.setValue(true);
+         g.f.caN[PrimaVuota(g)].onMouseDown(MouseButton::Right, 0, 0, 0);
+         g.consigli.ModoConsigli = true;
+       },
+       "striscia di correzione"},
       {"a tenth trial option", [](Gioco& g) { g.f.cv1.load(9); }, "caselle 0..80"},
       {"an eleventh grid line", [](Gioco& g) { g.f.liO.load(10); }, "caselle 0..80"},
       {"the cursor past the last cell", [](Gioco& g) { g.partita.Cursore = kCelle; },
@@ -258,6 +282,75 @@ TEST(Invarianti, EachCheckCatchesItsFaultAndAcceptsWhatTheProgramDoes) {
   }
 }
 
+// ESC ends a correction as the check expects: every box ticked changes nothing, a refusal counts
+// one error and keeps the candidates, an acceptance keeps the solution's digit.
+TEST(Invarianti, ACorrectionEndedByEscKeepsTheSolutionOrCountsAnError) {
+  struct Caso {
+    const char* descrizione;
+    // Which candidates to untick: the solution's digit, another one, or none.
+    bool togliSoluzione;
+    bool togliAltro;
+    // What happens at ESC: the program's own handler, or a fault.
+    void (*esc)(Gioco& g, int c);
+    const char* atteso;
+    // The view "Tutti" left before ESC, as a verification stopped on an error leaves it.
+    bool senzaVista = false;
+  };
+  const auto programma = [](Gioco& g, int) { g.f.onKeyDown(tasti::Esc, 0); };
+  const Caso casi[] = {
+      {"every box ticked", false, false, programma, ""},
+      {"another candidate struck out", false, true, programma, ""},
+      {"the solution struck out, refused", true, false, programma, ""},
+      {"the solution struck out out of Tutti, closed unchecked", true, false, programma, "", true},
+      {"the solution struck out out of Tutti and refused", true, false,
+       [](Gioco& g, int) {
+         ContaErrore(g);
+         ChiudiCorrezione(g);
+       },
+       "correzione dei candidati", true},
+      {"the solution struck out and taken", true, false,
+       [](Gioco& g, int c) {
+         g.griglia.Can.togli(c, Trim(g.verifica.Soluzione[c])[0]);
+         ChiudiCorrezione(g);
+       },
+       "correzione dei candidati"},
+      {"a refusal without its error", true, false, [](Gioco& g, int) { ChiudiCorrezione(g); },
+       "correzione dei candidati"},
+      {"an error counted with every box ticked", false, false,
+       [](Gioco& g, int) {
+         ContaErrore(g);
+         ChiudiCorrezione(g);
+       },
+       "correzione dei candidati"},
+  };
+  for (const Caso& k : casi) {
+    SCOPED_TRACE(k.descrizione);
+    std::ostringstream out, err;
+    Sessione s(out, err, 1);
+    ASSERT_EQ(s.Riga("schema " + std::string(kFacile)), kSessioneOk);
+    ASSERT_EQ(s.Riga("clic Gioca"), kSessioneOk);
+    ASSERT_EQ(s.Riga("clic Sugge1"), kSessioneOk);
+    Gioco& g = s.gioco();
+    int c = 0;
+    while (g.HaValore(c) || Trim(g.griglia.Can[c]).size() < 2) ++c;
+    ASSERT_EQ(s.Riga("casella " + std::to_string(c) + " premi destro"), kSessioneOk);
+    const std::string& cifre = g.f.CorCanT.caption();
+    const char soluzione = Trim(g.verifica.Soluzione[c])[0];
+    const std::size_t altro = cifre[0] == soluzione ? 1 : 0;
+    for (std::size_t i = 0; i < cifre.size(); ++i)
+      if ((cifre[i] == soluzione && k.togliSoluzione) || (i == altro && k.togliAltro))
+        g.f.cM[static_cast<int>(i)].setChecked(false);
+    if (k.senzaVista) g.f.Sugge1.setValue(false);
+    const Istantanea prima = Istantanea::Di(g, false);
+    k.esc(g, c);
+    const std::string riga = "tasto ESC";
+    DopoEvento e;
+    e.prima = &prima;
+    e.riga = &riga;
+    EXPECT_EQ(PrimoGuasto(g, e), k.atteso);
+  }
+}
+
 // A hold-down display released right after its press leaves every caption as it found it.
 TEST(Invarianti, AReleaseUndoesItsDisplay) {
   std::ostringstream out, err;
@@ -395,6 +488,9 @@ TEST(SessioneCasuale, DrawsEveryControlOfTheDriversTableAndEveryCommand) {
   EXPECT_GT(casuale.ignorati(), 0);
   EXPECT_GT(casuale.nonDisponibili(), 0);
   EXPECT_GT(casuale.schemi(), 1);
+  // Corrections are opened and ended often enough that some are taken and some refused.
+  EXPECT_GT(casuale.correzioniAccettate(), 0);
+  EXPECT_GT(casuale.correzioniRifiutate(), 0);
 }
 
 // The schemas are puzzles with one solution each, and between them the verification solves with

@@ -75,6 +75,7 @@ class TestFinestra : public QObject {
   void theCoachsColoursLastWhileDoveIsHeld();
   void thePriorityDialogIsARealModalDialog();
   void aGameIsSavedAndOpenedAgainThroughTheRealDialogs();
+  void aRightClickOpensTheCorrectionAndEscTakesTheBoxesLeftTicked();
 };
 
 void TestFinestra::afterStartUpTheWidgetsShowTheReset() {
@@ -445,12 +446,6 @@ void TestFinestra::whatIsNotBuiltYetSaysSo() {
          QTest::mouseClick(p.window().widget("Sugge8"), Qt::LeftButton);
        },
        QStringLiteral("su Tutti") + nota},
-      {[&] {
-         // The correction of a cell's candidates.
-         QTest::mouseClick(p.window().widget("DatIniz"), Qt::LeftButton);
-         QTest::mouseClick(p.window().widget("caN(4)"), Qt::RightButton);
-       },
-       QStringLiteral("Casella Ae") + nota},
       {[&] {
          auto* l = qobject_cast<QListWidget*>(p.window().widget("ListCons"));
          QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
@@ -917,6 +912,61 @@ void TestFinestra::aGameIsSavedAndOpenedAgainThroughTheRealDialogs() {
   QCOMPARE(Lines(p.window().widget("ListCons")),
            QStringList{QStringLiteral("- MOSSA ESATTA in Ab.")});
   QCOMPARE(altra->text(), QStringLiteral("8"));
+}
+
+void TestFinestra::aRightClickOpensTheCorrectionAndEscTakesTheBoxesLeftTicked() {
+  Program p;
+  QVERIFY(GiocaFacile(p));
+  orv::Gioco& g = p.gioco();
+  QTest::mouseClick(p.window().widget("Sugge1"), Qt::LeftButton);
+  QVERIFY(g.f.Sugge1.value());
+  // An empty cell with three candidates, and one of them that is not its solution.
+  int c = 0;
+  while (c < 81 && (g.HaValore(c) || orv::Trim(g.griglia.Can[c]).size() != 3)) ++c;
+  QVERIFY(c < 81);
+  const std::string candidati(orv::Trim(g.griglia.Can[c]));
+  const std::size_t tolto = candidati[0] == kSoluzione[c] ? 1 : 0;
+  const std::string nome = "caN(" + std::to_string(c) + ")";
+  QWidget* cella = p.window().widget(nome);
+
+  QTest::mousePress(cella, Qt::RightButton, Qt::NoModifier, cella->rect().center());
+  QTest::mouseRelease(cella, Qt::RightButton, Qt::NoModifier, cella->rect().center());
+  QWidget* striscia = p.window().widget("CorCanF");
+  QVERIFY(striscia->isVisible());
+  // Over the cell: its corner lies inside the cell, and it covers part of it.
+  QWidget* superficie = p.window().surface();
+  const QRect suCella(cella->mapTo(superficie, QPoint(0, 0)), cella->size());
+  const QRect suStriscia(striscia->mapTo(superficie, QPoint(0, 0)), striscia->size());
+  QVERIFY(suCella.contains(suStriscia.topLeft()));
+  QCOMPARE(suStriscia.width(), orv::Px(600));
+  QCOMPARE(Label(p, "CorCanT")->text(), QString::fromStdString(candidati));
+  std::vector<QCheckBox*> caselle;
+  for (int k = 0; k < 3; ++k) {
+    auto* b = qobject_cast<QCheckBox*>(p.window().widget("cM(" + std::to_string(k) + ")"));
+    QVERIFY(b != nullptr);
+    QVERIFY(b->isVisible());
+    QVERIFY(b->isChecked());
+    QCOMPARE(b->parentWidget(), striscia);
+    caselle.push_back(b);
+  }
+  // Each box under its digit, left to right.
+  QVERIFY(caselle[0]->x() < caselle[1]->x() && caselle[1]->x() < caselle[2]->x());
+
+  QTest::mouseClick(caselle[tolto], Qt::LeftButton, Qt::NoModifier,
+                    caselle[tolto]->rect().center());
+  QVERIFY(!caselle[tolto]->isChecked());
+  QVERIFY(!g.f.cM[static_cast<int>(tolto)].checked());
+  QTest::keyClick(superficie, Qt::Key_Escape);
+
+  std::string nuovi = candidati;
+  nuovi.erase(tolto, 1);
+  QVERIFY(!striscia->isVisible());
+  QCOMPARE(p.window().widget("cM(1)"), nullptr);
+  QCOMPARE(p.window().widget("cM(2)"), nullptr);
+  QCOMPARE(Label(p, nome.c_str())->text(), QString::fromStdString(nuovi));
+  QCOMPARE(Label(p, nome.c_str())->foreground(), orv::ToQColor(orv::kBluMossa));
+  QCOMPARE(Lines(p.window().widget("ListCons")),
+           QStringList{QString::fromStdString("- MOSSA ESATTA in " + orv::NomeCasella(c) + ".")});
 }
 
 QTEST_MAIN(TestFinestra)
