@@ -52,8 +52,9 @@ constexpr std::string_view kTasti[] = {
 constexpr std::string_view kModificatori[] = {"", "", "", "maiusc", "ctrl", "alt"};
 constexpr std::string_view kAzioniCasella[] = {"premi", "clic", "doppio", "punta"};
 constexpr std::string_view kRisposte[] = {"OK", "Annulla", "Si", "No"};
-constexpr std::string_view kVedute[] = {"lavagna",    "messaggi", "caselle",  "finestra",
-                                        "superficie", "dialoghi", "finestre", "comandi"};
+constexpr std::string_view kVedute[] = {"lavagna",   "messaggi", "caselle",    "finestra",
+                                        "tentativi", "bip",      "superficie", "dialoghi",
+                                        "finestre",  "comandi"};
 // The commands of the game files.
 constexpr std::string_view kComandiFile[] = {"Apri", "mApri", "Salva", "mSalva", "mUsaSS"};
 // How the record keeps an event that reached a behaviour not built yet.
@@ -474,6 +475,11 @@ constexpr Invariante kInvarianti[] = {
     {"colori del consiglio", ControllaColoriConsiglio, "mostra caselle\nmostra lavagna"},
     {"applica un consiglio", ControllaApplica, "mostra caselle\nmostra lavagna"},
     {"priorita' dei consigli", ControllaPriorita, "mostra Form3\nmostra portaSu\nmostra portaGiu"},
+    {"opzioni del tentativo", ControllaOpzioniTentativo,
+     "mostra CorVF\nmostra cv1(0)\nmostra cv1(1)\nmostra tentativi\nmostra lavagna"},
+    {"griglia nei tentativi", ControllaGrigliaNeiTentativi, "mostra caselle\nmostra lavagna"},
+    {"mosse provate", ControllaMosseProvate,
+     "mostra tentativi\nmostra caselle\nmostra lavagna\nmostra Peri"},
 };
 
 // The buttons whose display lasts while they are held.
@@ -521,8 +527,9 @@ Istantanea Istantanea::Di(Gioco& g, bool completa) {
   s.form1Visibile = g.finestre.Form1Visibile;
   s.nonSalvate = MosseNonSalvate(g);
   if (completa)
-    s.modello = Modello{g.griglia,  g.registro,         g.verifica,  g.ricerca, g.partita,
-                        g.consigli, g.tabelle.Priorita, g.creazione, g.vista,   g.file};
+    s.modello =
+        Modello{g.griglia,          g.registro,  g.verifica, g.ricerca, g.partita,  g.consigli,
+                g.tabelle.Priorita, g.creazione, g.vista,    g.file,    g.tentativi};
   return s;
 }
 
@@ -558,7 +565,8 @@ std::string Istantanea::Differenza(const Istantanea& d) const {
                          {"Priorita", a.priorita == b.priorita},
                          {"creazione", a.creazione == b.creazione},
                          {"vista", a.vista == b.vista},
-                         {"file", a.file == b.file}})
+                         {"file", a.file == b.file},
+                         {"tentativi", a.tentativi == b.tentativi}})
     if (!p.uguale) return p.nome;
   return {};
 }
@@ -636,6 +644,7 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
   // A button held down is let go before anything else happens: the pointer is its own until then.
   if (premuto_) return {"rilascia " + premuto_->pulsante->fullName(), premuto_->pulsante, false};
   if (Evento f = SuFinestre(); !f.riga.empty()) return f;
+  if (Evento t = SuTentativi(); !t.riga.empty()) return t;
   // The hold-down displays wait for a game, the advanced functions, "Solo se" and a digit: drawn
   // among every control they would hardly ever be pressed once they can be.
   if (Caso(25) == 0) {
@@ -752,12 +761,21 @@ bool SessioneCasuale::Esegui(const Evento& e) {
   // The hint's move is played only where "Applica" or its menu item can take the event.
   const bool applicabile =
       (e.riga == "clic Applica" && sessione_.Raggiungibile(g.f.Applica)) ||
+      (e.riga == "clic AppTenta" && sessione_.Raggiungibile(g.f.AppTenta)) ||
       (e.riga.starts_with("tasto F2") && sessione_.Raggiungibile(g.f.mApplica));
+  const bool inTentativo = g.Vista() == ModoVista::SuTutti || g.Vista() == ModoVista::SuDoppiette;
+  const bool appTenta = inTentativo && applicabile && !e.riga.starts_with("clic Applica");
+  d.tentativo =
+      (inTentativo || e.riga.starts_with("clic Sugge") || e.riga.starts_with("clic mSugge")) &&
+      EventoDiTentativo(e.riga);
   const Istantanea prima = Istantanea::Di(g, d.irraggiungibile);
   // What the hint reasoned from: only for the events that may play it, a copy being no light
   // thing.
   std::optional<TestiCandidati> candidatiPrima;
-  if (applicabile) candidatiPrima = g.griglia.Can;
+  if (applicabile || d.tentativo) candidatiPrima = g.griglia.Can;
+  const std::vector<std::string> mossePrima = g.tentativi.MosseTentativo;
+  d.mossePrima = &mossePrima;
+  d.appTenta = appTenta;
   d.prima = &prima;
   // The line goes to the record before it runs: if it brings the program down, the record ends
   // with it.
@@ -791,8 +809,8 @@ bool SessioneCasuale::Esegui(const Evento& e) {
     else
       d.didascaliePrima = &premuto_->didascalie;
   }
-  d.applica = applicabile;
-  if (applicabile) d.candidatiPrima = &*candidatiPrima;
+  d.applica = applicabile && !appTenta && e.riga != "clic AppTenta";
+  if (candidatiPrima) d.candidatiPrima = &*candidatiPrima;
   for (const Invariante& i : Invarianti()) {
     std::string m = i.controlla(g, d);
     if (!m.empty()) return Guasto(std::string(i.nome) + ": " + m, i.mostra);

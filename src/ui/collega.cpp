@@ -4,6 +4,7 @@
 #include "creation/crea.h"
 #include "files/apri_salva.h"
 #include "trials/applica.h"
+#include "trials/tentativi.h"
 #include "ui/avvio_chiusura.h"
 #include "ui/comandi_gioco.h"
 #include "ui/cursore.h"
@@ -57,6 +58,15 @@ void CollegaEventi(Gioco& g) {
   f.mSugge0.onClick = [&f] { mSugge_Click(f.Sugge0); };
   f.mSugge1.onClick = [&f] { mSugge_Click(f.Sugge1); };
   f.mSugge2.onClick = [&f] { mSugge_Click(f.Sugge2); };
+  // The trial modes: their set-up, the start candidate, the steps and the moves they prove. A
+  // step works through the whole grid, so it waits for work under way, as applying does.
+  f.Sugge8.onClick = [&g] { Sugge8_Click(g); };
+  f.Sugge6.onClick = [&g] { Sugge6_Click(g); };
+  f.mSugge8.onClick = [&g] { mSugge8_Click(g); };
+  f.mSugge6.onClick = [&g] { mSugge6_Click(g); };
+  f.cv1[0].onClick = [&g] { cv1_Click(g, 0); };
+  f.VaiTenta.onClick = SeLibero(g, VaiTenta_click);
+  f.AppTenta.onClick = SeLibero(g, AppTenta_Click);
   f.Sugge3a.onClick = [&g] { Sugge3a_Click(g); };
   // The hold-down displays: shown from the press of any mouse button to its release.
   struct Tenuto {
@@ -107,6 +117,9 @@ void CollegaEventi(Gioco& g) {
     Label& l = f.caN.load(i);
     l.onMouseMove = [&g, i](MouseButton tenuti, int, double, double) {
       if (!g.Occupato) SeguiPuntatore(g, i, static_cast<int>(tenuti));
+    };
+    l.onMouseDown = [&g, i](MouseButton b, int shift, double, double) {
+      if (!g.Occupato) PremiCasella(g, i, b, shift);
     };
     l.onClick = [&g, i] {
       if (!g.Occupato) CliccaCasella(g, i);

@@ -1,6 +1,7 @@
 #include "ui/cursore.h"
 
 #include "model/schema.h"
+#include "trials/tentativi.h"
 
 namespace orv {
 
@@ -30,6 +31,18 @@ void SeguiPuntatore(Gioco& g, int i, int tenuti) {
   p.Cursore = i;
   if (i != p.CursorePrecedente) p.SfondoCursore = g.f.caN[i].backColor();
   g.f.caN[i].setBackColor(kGialloCursore);
+}
+
+void PremiCasella(Gioco& g, int i, MouseButton button, int shift) {
+  if (!CellaValida(i)) return;
+  StatoPartita& p = g.partita;
+  RitiraApplica(g);
+  p.Cursore = i;
+  p.CursorePrecedente = i;
+  if (!g.consigli.ModoConsigli || !p.InGioco) return;
+  const ModoVista v = g.Vista();
+  if (v == ModoVista::SuTutti || v == ModoVista::SuDoppiette)
+    PremiCasellaTentativo(g, i, button, shift);
 }
 
 void CliccaCasella(Gioco& g, int i) {

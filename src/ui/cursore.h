@@ -9,6 +9,10 @@ namespace orv {
 // The pointer over cell i; `tenuti` are the mouse buttons held (none: 0).
 void SeguiPuntatore(Gioco& g, int i, int tenuti);
 
+// A mouse button pressed on cell i (`shift`: the shift keys held): the cursor goes there, and in
+// a trial mode a left press offers the cell's digits to start from.
+void PremiCasella(Gioco& g, int i, MouseButton button, int shift);
+
 // A click on cell i.
 void CliccaCasella(Gioco& g, int i);
 

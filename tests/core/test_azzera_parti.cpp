@@ -84,6 +84,20 @@ void SporcaPartiDelGioco(Gioco& g) {
   k.ConsiglioTrovato = true;
   k.InRicerca = true;
   k.RilascioAtteso = LivelloConsiglio::Valore;
+
+  StatoTentativi& t = g.tentativi;
+  t.Segni[7] = {"25", "v_", "f_"};
+  t.FaseTentativo = 'f';
+  t.CasellaTentativo = 7;
+  t.CandidatoPartenza = "2";
+  t.PassoTentativo = 9;
+  t.DaEsaminare[7] = true;
+  t.EsitoZona = 3;
+  t.CifraZona = "5";
+  t.Conclusione = "falso";
+  t.MosseTentativo = {"07-f-2"};
+  t.NumeroMosse = 1;
+  t.Relazioni = {{0, 7, 8, '5'}};
 }
 
 TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {
@@ -97,6 +111,7 @@ TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {
   ASSERT_FALSE(g.ricerca == StatoRicerca{});
   ASSERT_FALSE(g.partita == StatoPartita{});
   ASSERT_FALSE(g.consigli == StatoConsigli{});
+  ASSERT_FALSE(g.tentativi == StatoTentativi{});
 
   g.f.Azzera.onClick();
 
@@ -106,6 +121,7 @@ TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {
   EXPECT_TRUE(g.ricerca == StatoRicerca{});
   EXPECT_TRUE(g.partita == StatoPartita{});
   EXPECT_TRUE(g.consigli == StatoConsigli{});
+  EXPECT_TRUE(g.tentativi == StatoTentativi{});
 }
 
 TEST(Azzera, KeepsWhatOutlivesAGame) {

@@ -379,15 +379,16 @@ void TestFinestra::anOptionClickSelectsThroughTheGroup() {
   QVERIFY(opzione->isChecked());
   QVERIFY(!nessuno->isChecked());
 
-  // "su Doppiette" has no behaviour yet: clicking it changes nothing, on screen either.
+  // "su Doppiette" takes the selection from "Tutti" and runs its set-up.
   f.Sugge6.setEnabled(true);
   f.Sugge5.setEnabled(true);
   p.window().sync();
   auto* doppiette = qobject_cast<QRadioButton*>(p.window().widget("Sugge6"));
   QTest::mouseClick(doppiette, Qt::LeftButton);
-  QVERIFY(!f.Sugge6.value());
-  QVERIFY(!doppiette->isChecked());
-  QVERIFY(opzione->isChecked());
+  QVERIFY(f.Sugge6.value());
+  QVERIFY(doppiette->isChecked());
+  QVERIFY(!opzione->isChecked());
+  QCOMPARE(f.ListCons.item(0), std::string("TENTA SU DOPPIETTE - avvio -"));
 }
 
 void TestFinestra::timersTickWhenEnabled() {
@@ -439,18 +440,6 @@ void TestFinestra::whatIsNotBuiltYetSaysSo() {
   const std::vector<Caso> casi = {
       {[&] { p.window().action("mCreaDoc")->trigger(); },
        QStringLiteral("Prepara per la Stampa (file *.doc)") + nota},
-      {[&] {
-         // A trial mode, once the advanced functions are on.
-         p.window().action("mFunzAva")->trigger();
-         QTest::mouseClick(p.window().widget("Sugge8"), Qt::LeftButton);
-       },
-       QStringLiteral("su Tutti") + nota},
-      {[&] {
-         // The correction of a cell's candidates.
-         QTest::mouseClick(p.window().widget("DatIniz"), Qt::LeftButton);
-         QTest::mouseClick(p.window().widget("caN(4)"), Qt::RightButton);
-       },
-       QStringLiteral("Casella Ae") + nota},
       {[&] {
          auto* l = qobject_cast<QListWidget*>(p.window().widget("ListCons"));
          QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
