@@ -135,6 +135,13 @@ void CollegaEventi(Gioco& g) {
   // The timers tick while work runs: the light and the waiting line are all they touch.
   f.TempEr.onTimer = [&g] { TempEr_Timer(g); };
   f.TempCons.onTimer = [&g] { TempCons_Timer(g); };
+  // What only shows answers no click: the labels, frames and pictures of the window, the
+  // blackboard, the lines and headings of the grid.
+  for (Control* c : std::initializer_list<Control*>{
+           &f.Fatti, &f.Resto, &f.NErr, &f.Semaf, &f.SemaLab, &f.SuggeFrame, &f.Sugge5, &f.Cons0,
+           &f.Tenta0, &f.FraCons, &f.PersTra, &f.ListCons, &f.Civetta, &f.ri[0], &f.co[0],
+           &f.liO[0], &f.liV[0]})
+    if (!c->onClick) c->onClick = [] {};
   CollegaFinestre(g);
 }
 

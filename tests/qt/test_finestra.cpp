@@ -441,18 +441,21 @@ void TestFinestra::whatIsNotBuiltYetSaysSo() {
   const std::vector<Caso> casi = {
       {[&] { p.window().action("mCreaDoc")->trigger(); },
        QStringLiteral("Prepara per la Stampa (file *.doc)") + nota},
-      {[&] {
-         auto* l = qobject_cast<QListWidget*>(p.window().widget("ListCons"));
-         QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
-                           l->visualItemRect(l->item(0)).center());
-       },
-       QStringLiteral("Lavagna") + nota},
   };
   for (const Caso& k : casi) {
     p.window().statusBar()->clearMessage();
     k.evento();
     QCOMPARE(p.window().statusText(), k.atteso);
   }
+
+  // What only shows (the blackboard, a label, a heading of the grid) answers no click, silently.
+  p.window().statusBar()->clearMessage();
+  auto* lavagna = qobject_cast<QListWidget*>(p.window().widget("ListCons"));
+  QTest::mouseClick(lavagna->viewport(), Qt::LeftButton, {},
+                    lavagna->visualItemRect(lavagna->item(0)).center());
+  QTest::mouseClick(p.window().widget("Fatti"), Qt::LeftButton);
+  QTest::mouseClick(p.window().widget("ri(0)"), Qt::LeftButton);
+  QCOMPARE(p.window().statusText(), QString());
 
   // A disabled menu item says nothing: it cannot be chosen.
   p.window().statusBar()->clearMessage();
