@@ -24,13 +24,22 @@ void ChiudiOpzioni(Gioco& g) {
   ScaricaOpzioniTentativo(g);
 }
 
-// What a set-up does first in both modes: a correction closed without taking it, the hint
-// panel live, the cells white, the options of an earlier start put away, and the trial state
+// What a set-up does first in both modes: the chooser of "Solo se" put away, a correction closed
+// without taking it, the hint panel live, the cells white, the options of an earlier start put
+// away, and the trial state
 // fresh (a move list from an earlier trial was proved on another grid, and is not played again).
 void InizioModoTentativo(Gioco& g) {
+  // The digit chooser and its hold-down displays belong to "Solo se": over the sheets they
+  // would leave the cells showing what a trial never shows.
+  g.f.Sugge3a.setEnabled(false);
+  for (Button* b : {&g.f.Sugge3b, &g.f.Sugge3c, &g.f.Sugge3d}) b->setEnabled(false);
   ChiudiCorrezione(g);
   PulisciCaselle(g);
   ChiudiOpzioni(g);
+  // A set-up ends the trial under way, also when it is this mode's own: its steps would run on
+  // the fresh state below.
+  FermaContinua(g);
+  g.f.AppTenta.setEnabled(false);
   g.tentativi = StatoTentativi{};
 }
 
@@ -294,6 +303,8 @@ void cv1_Click(Gioco& g, int k) {
 }
 
 void VaiTenta_click(Gioco& g) {
+  // No step without a start candidate.
+  if (g.tentativi.CandidatoPartenza.empty()) return;
   for (int i = g.f.cM.upperBound() - 1; i >= 1; --i) g.f.cM.unload(i);
   g.f.CorCanF.setVisible(false);
   g.consigli.ModoConsigli = true;

@@ -90,8 +90,15 @@ TEST(Tentativi, SuTuttiRefusesAGridWithACellOfOneCandidate) {
 }
 
 TEST_F(Stallo, SuTuttiShowsEachSheetAndTheOptionsOfTheStartCell) {
+  // From "Solo se" with a digit chosen: its hold-down displays go with it.
+  g.f.Sugge2.setValue(true);
+  g.f.Sugge3a.setText(" 5");
+  g.f.Sugge3a.onClick();
+  ASSERT_TRUE(g.f.Sugge3c.enabled());
   g.f.Sugge8.setValue(true);
   EXPECT_EQ(g.f.ListCons.item(0), "TENTA SU TUTTI - avvio -");
+  EXPECT_FALSE(g.f.Sugge3a.enabled());
+  EXPECT_FALSE(g.f.Sugge3c.enabled());
   for (int c = 0; c < kCelle; ++c) {
     const std::string cifre(Trim(g.griglia.Can[c]));
     const std::string riga(cifre.size(), '_');
@@ -149,6 +156,10 @@ TEST_F(Stallo, FirstStepOfSuTuttiWorksTheStartCellsRow) {
     EXPECT_EQ(g.f.caN[c].backColor(), x == prima[c] ? kGrigioZona : kVerdeEffetto) << c;
   }
   for (int c = 0; c < 72; ++c) EXPECT_EQ(g.tentativi.Segni[c], prima[c]) << c;
+  // Choosing the mode again ends the trial: "Continua" has nothing left to step.
+  g.f.Sugge8.setValue(true);
+  EXPECT_FALSE(g.f.VaiTenta.enabled());
+  EXPECT_EQ(g.f.VaiTenta.backColor(), kFacciaPulsante);
 }
 
 // The coach stalls; the scan that stops at the first zone that tells something never looks at
