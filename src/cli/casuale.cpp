@@ -52,8 +52,9 @@ constexpr std::string_view kTasti[] = {
 constexpr std::string_view kModificatori[] = {"", "", "", "maiusc", "ctrl", "alt"};
 constexpr std::string_view kAzioniCasella[] = {"premi", "clic", "doppio", "punta"};
 constexpr std::string_view kRisposte[] = {"OK", "Annulla", "Si", "No"};
-constexpr std::string_view kVedute[] = {"lavagna",    "messaggi", "caselle",  "finestra",
-                                        "superficie", "dialoghi", "finestre", "comandi"};
+constexpr std::string_view kVedute[] = {"lavagna",   "messaggi", "caselle",    "finestra",
+                                        "tentativi", "bip",      "superficie", "dialoghi",
+                                        "finestre",  "comandi"};
 // The commands of the game files.
 constexpr std::string_view kComandiFile[] = {"Apri", "mApri", "Salva", "mSalva", "mUsaSS"};
 // How the record keeps an event that reached a behaviour not built yet.
@@ -563,6 +564,11 @@ constexpr Invariante kInvarianti[] = {
      "mostra CorCanF\nmostra CorCanT\nmostra cM(0)\nmostra caselle\nmostra lavagna"},
     {"correzione dei candidati", ControllaCorrezione,
      "mostra lavagna\nmostra caselle\nmostra NErr"},
+    {"opzioni del tentativo", ControllaOpzioniTentativo,
+     "mostra CorVF\nmostra cv1(0)\nmostra cv1(1)\nmostra tentativi\nmostra lavagna"},
+    {"griglia nei tentativi", ControllaGrigliaNeiTentativi, "mostra caselle\nmostra lavagna"},
+    {"mosse provate", ControllaMosseProvate,
+     "mostra tentativi\nmostra caselle\nmostra lavagna\nmostra Peri"},
 };
 
 // The buttons whose display lasts while they are held.
@@ -726,6 +732,7 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
   // A button held down is let go before anything else happens: the pointer is its own until then.
   if (premuto_) return {"rilascia " + premuto_->pulsante->fullName(), premuto_->pulsante, false};
   if (Evento f = SuFinestre(); !f.riga.empty()) return f;
+  if (Evento t = SuTentativi(); !t.riga.empty()) return t;
   // The hold-down displays wait for a game, the advanced functions, "Solo se" and a digit: drawn
   // among every control they would hardly ever be pressed once they can be.
   if (Caso(25) == 0) {
@@ -867,12 +874,21 @@ bool SessioneCasuale::Esegui(const Evento& e) {
   // The hint's move is played only where "Applica" or its menu item can take the event.
   const bool applicabile =
       (e.riga == "clic Applica" && sessione_.Raggiungibile(g.f.Applica)) ||
+      (e.riga == "clic AppTenta" && sessione_.Raggiungibile(g.f.AppTenta)) ||
       (e.riga.starts_with("tasto F2") && sessione_.Raggiungibile(g.f.mApplica));
+  const bool inTentativo = g.Vista() == ModoVista::SuTutti || g.Vista() == ModoVista::SuDoppiette;
+  const bool appTenta = inTentativo && applicabile && !e.riga.starts_with("clic Applica");
+  d.tentativo =
+      (inTentativo || e.riga.starts_with("clic Sugge") || e.riga.starts_with("clic mSugge")) &&
+      EventoDiTentativo(e.riga);
   const Istantanea prima = Istantanea::Di(g, d.irraggiungibile);
   // What the hint reasoned from: only for the events that may play it, a copy being no light
   // thing.
   std::optional<TestiCandidati> candidatiPrima;
-  if (applicabile) candidatiPrima = g.griglia.Can;
+  if (applicabile || d.tentativo) candidatiPrima = g.griglia.Can;
+  const std::vector<std::string> mossePrima = g.tentativi.MosseTentativo;
+  d.mossePrima = &mossePrima;
+  d.appTenta = appTenta;
   d.prima = &prima;
   // The line goes to the record before it runs: if it brings the program down, the record ends
   // with it.
@@ -906,8 +922,8 @@ bool SessioneCasuale::Esegui(const Evento& e) {
     else
       d.didascaliePrima = &premuto_->didascalie;
   }
-  d.applica = applicabile;
-  if (applicabile) d.candidatiPrima = &*candidatiPrima;
+  d.applica = applicabile && !appTenta && e.riga != "clic AppTenta";
+  if (candidatiPrima) d.candidatiPrima = &*candidatiPrima;
   d.riga = &e.riga;
   if (CellaValida(prima.correzione) && !CellaValida(g.correzione.Casella) &&
       e.riga.starts_with("tasto ESC")) {

@@ -99,6 +99,14 @@ struct DopoEvento {
   const TestiCandidati* candidatiPrima = nullptr;
   // The line of the event, when the check needs to know it.
   const std::string* riga = nullptr;
+  // The event belongs to a trial (a start, a step, a trial mode chosen or left) and must leave
+  // the grid as it was; the candidates before it are then in candidatiPrima too.
+  bool tentativo = false;
+  // The event played the moves a trial proved ("Applica" of the trial panel, or F2 in a trial
+  // mode), with candidatiPrima.
+  bool appTenta = false;
+  // The moves the trial had proved before the event.
+  const std::vector<std::string>* mossePrima = nullptr;
 };
 
 // One property of the model that every event must leave true.
@@ -118,6 +126,13 @@ std::string ControllaGuida(Gioco& g, const DopoEvento& e);
 std::string ControllaDomandaPerdita(Gioco& g, const DopoEvento& e);
 std::string ControllaIncolla(Gioco& g, const DopoEvento& e);
 
+// The checks of the guided trials (casuale_tentativi.cpp): the options of a start, the grid
+// left alone, the moves proved.
+std::string ControllaOpzioniTentativo(Gioco& g, const DopoEvento& e);
+std::string ControllaGrigliaNeiTentativi(Gioco& g, const DopoEvento& e);
+std::string ControllaMosseProvate(Gioco& g, const DopoEvento& e);
+// The events that must leave the grid alone in a trial mode.
+bool EventoDiTentativo(const std::string& riga);
 // The checks, in the order they run: an issue that adds a behaviour adds its checks here.
 std::span<const Invariante> Invarianti();
 
@@ -184,6 +199,10 @@ class SessioneCasuale {
   // program started again once it has ended, the picture windows' timers while they wait; an
   // empty line when none is drawn this time.
   Evento SuFinestre();
+  // The events of the guided trials (casuale_tentativi.cpp): a trial mode chosen, a start cell
+  // pressed, a start candidate picked, "Continua" and "Applica" of the trial panel; an empty
+  // line when none is drawn this time.
+  Evento SuTentativi();
   // Keys, typing and a schema go to the main window, and only while it is shown.
   static bool PerFinestraPrincipale(const std::string& riga);
   Evento SuControllo(const std::string& comando);

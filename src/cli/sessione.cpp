@@ -617,6 +617,21 @@ int Sessione::Mostra(const std::string& cosa) {
     MostraComandi();
     return kSessioneOk;
   }
+  if (cosa == "tentativi") {
+    // The trial under way: its phase, start, step, the relations and the moves it proved.
+    const StatoTentativi& t = g_.tentativi;
+    out_ << "tentativo fase=" << t.FaseTentativo << " casella=" << NomeCasella(t.CasellaTentativo)
+         << " candidato=" << Virgolette(t.CandidatoPartenza) << " passo=" << t.PassoTentativo
+         << " relazioni=" << t.Relazioni.size() << " NumeroMosse=" << t.NumeroMosse << "\n";
+    for (const std::string& m : t.MosseTentativo) out_ << "> " << m << "\n";
+    return kSessioneOk;
+  }
+  if (cosa == "bip") {
+    // The beeps since the last `mostra bip`.
+    out_ << "bip " << platform_.beeps() - bipMostrati_ << "\n";
+    bipMostrati_ = platform_.beeps();
+    return kSessioneOk;
+  }
   if (cosa == "superficie") {
     // What is drawn on the window, one shape a line, in the order it was drawn (twips).
     for (const Disegno& d : g_.f.surface.drawings()) {
@@ -645,7 +660,15 @@ std::string DescriviCasella(Gioco& g, int i) {
   if (!CellaValida(i)) return {};
   const Label& l = g.f.caN[i];
   std::ostringstream s;
-  s << i << " " << Virgolette(l.caption()) << " " << NomeOrigine(g.griglia.Orig[i])
+  // A trial sheet is three lines in the cell: here they stay on one, joined by "\n".
+  std::string didascalia;
+  for (char ch : l.caption()) {
+    if (ch == '\n')
+      didascalia += "\\n";
+    else
+      didascalia += ch;
+  }
+  s << i << " " << Virgolette(didascalia) << " " << NomeOrigine(g.griglia.Orig[i])
     << " sfondo=" << TestoColore(l.backColor()) << " testo=" << TestoColore(l.foreColor())
     << " dim=" << Numero(l.font().size) << " bordo=" << SiNo(l.border()) << " "
     << (l.visible() ? "visibile" : "nascosta");

@@ -126,6 +126,8 @@ class Sessione {
   long ignorati_ = 0;
   // File dialogs already shown by `mostra dialoghi`.
   std::size_t dialoghiMostrati_ = 0;
+  // The beeps already told by `mostra bip`.
+  int bipMostrati_ = 0;
   std::size_t comandiMostrati_ = 0;
   std::string cartellaCorpus_;
 };

@@ -204,6 +204,48 @@ struct StatoConsigli {
   bool operator==(const StatoConsigli&) const = default;
 };
 
+// The trial sheet of a cell: the digits it shows in a trial and, one mark for each, row V (the
+// start candidate assumed true) and row F (assumed false). A mark is '_' (undetermined), 'v' or
+// 'f'. A cell without digits has no sheet.
+struct SegniCella {
+  std::string Cifre;
+  std::string RigaV;
+  std::string RigaF;
+  bool operator==(const SegniCella&) const = default;
+};
+
+// A strong relation of "su Doppiette": digit Cifra has exactly the two places Prima < Seconda
+// in zone Zona.
+struct Relazione {
+  int Zona = 0;
+  int Prima = 0;
+  int Seconda = 0;
+  char Cifra = 0;
+  bool operator==(const Relazione&) const = default;
+};
+
+// The guided trials "su Tutti" and "su Doppiette": the sheets, the start, the step, the relations
+// and the moves a trial proved. The lists grow as needed: a safe-move scan may prove thirty moves.
+struct StatoTentativi {
+  std::array<SegniCella, kCelle> Segni;
+  // 'v' while the start candidate is assumed true, 'f' after the inversion.
+  char FaseTentativo = 'v';
+  int CasellaTentativo = 0;
+  std::string CandidatoPartenza;
+  int PassoTentativo = 0;
+  std::array<bool, kCelle> DaEsaminare{};
+  // The outcome of the last zone examined (0: none, 1..4 the contradictions) and its digit.
+  int EsitoZona = 0;
+  std::string CifraZona;
+  std::string Conclusione;
+  // Each entry: the cell with two digits, "-", 'v' (put) or 'f' (take away), "-", the digit.
+  // NumeroMosse 0 with one entry is an ending that proved a single move.
+  std::vector<std::string> MosseTentativo;
+  int NumeroMosse = 0;
+  std::vector<Relazione> Relazioni;
+  bool operator==(const StatoTentativi&) const = default;
+};
+
 // The creation of a schema: the templates, the schema under construction and what it has lost,
 // the schema kept as a fallback, and the running number of the schemas made. It outlives the
 // resets that the creation itself makes, and the failed verification tells it so through
@@ -348,6 +390,7 @@ struct Gioco {
   StatoConsigli consigli;
   StatoSalvataggio salvataggio;
   StatoCorrezione correzione;
+  StatoTentativi tentativi;
 
   // Left alone by the reset.
   StatoCreazione creazione;
@@ -391,6 +434,7 @@ inline constexpr std::tuple kPartiDelGioco{
     ParteDelGioco<StatoConsigli>{"consigli", &Gioco::consigli},
     ParteDelGioco<StatoSalvataggio>{"salvataggio", &Gioco::salvataggio},
     ParteDelGioco<StatoCorrezione>{"correzione", &Gioco::correzione},
+    ParteDelGioco<StatoTentativi>{"tentativi", &Gioco::tentativi},
 };
 
 // f(nome, parte) for each per-game part of g, in the list's order; g may be const.

@@ -1,6 +1,7 @@
 #include "qt/widgets.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "qt/fonts.h"
@@ -93,6 +94,22 @@ void LabelView::mirror(const Control& c) {
   update();
 }
 
+QFont LabelView::drawnFont() const {
+  QFont f = font();
+  if (!wrap_ || !text_.contains(QLatin1Char('\n'))) return f;
+  const QStringList lines = text_.split(QLatin1Char('\n'));
+  const QRect area = rect().adjusted(1, 1, -1, -1);
+  for (;;) {
+    const QFontMetrics fm(f);
+    int widest = 0;
+    for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
+    const bool fits = widest <= area.width() && fm.height() * lines.size() <= area.height();
+    // Fonts are sized in pixels (see ToQFont); below seven a digit cannot be read.
+    if (fits || f.pixelSize() <= 7) return f;
+    f.setPixelSize(f.pixelSize() - 1);
+  }
+}
+
 void LabelView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), back_);
@@ -103,8 +120,9 @@ void LabelView::paintEvent(QPaintEvent*) {
     area.adjust(1, 1, -1, -1);
   }
   if (text_.isEmpty()) return;
-  p.setFont(font());
-  const QFontMetrics fm(font());
+  const QFont f = drawnFont();
+  p.setFont(f);
+  const QFontMetrics fm(f);
   const QStringList lines = wrap_ ? Wrap(text_, fm, area.width()) : text_.split(QLatin1Char('\n'));
   const int lineHeight = fm.height();
   int y = area.top();

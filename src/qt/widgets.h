@@ -64,6 +64,9 @@ class LabelView : public QWidget {
   QColor background() const { return back_; }
   QColor foreground() const { return fore_; }
   bool framed() const { return border_; }
+  // The font the caption is drawn in: the control's, made smaller where a trial sheet (three
+  // lines of up to nine marks) would not fit the cell otherwise.
+  QFont drawnFont() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -44,7 +44,8 @@ void OptionButton::setValue(bool v) {
       group_->select(*this);
     } else {
       setValueOnly(true);
-      if (onClick) onClick();
+      // A copy: the handler may unload the very option it belongs to.
+      if (const Handler h = onClick) h();
     }
   } else {
     setValueOnly(false);
@@ -67,7 +68,8 @@ void OptionGroup::select(OptionButton& b) {
   for (OptionButton* m : members_)
     if (m != &b) m->setValueOnly(false);
   b.setValueOnly(true);
-  if (b.onClick) b.onClick();
+  // A copy: the handler may unload the very option it belongs to.
+  if (const Handler h = b.onClick) h();
 }
 
 void ListBox::addItem(const std::string& s) {

@@ -5,6 +5,7 @@
 #include "model/partita.h"
 #include "model/schema.h"
 #include "model/vista.h"
+#include "trials/tentativi.h"
 
 namespace orv {
 
@@ -56,8 +57,11 @@ void Applica_click(Gioco& g) {
 }
 
 void mApplica_Click(Gioco& g) {
-  // The trial modes play the moves their trial proved instead: that comes with the trials.
-  if (g.f.Sugge6.value() || g.f.Sugge8.value()) return;
+  // The trial modes play the moves their trial proved instead.
+  if (g.f.Sugge6.value() || g.f.Sugge8.value()) {
+    AppTenta_Click(g);
+    return;
+  }
   Applica_click(g);
 }
 

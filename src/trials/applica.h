@@ -10,7 +10,8 @@ namespace orv {
 // method took candidates away and one was left); any other value becomes the cell's candidates.
 void Applica_click(Gioco& g);
 
-// "Applica Consiglio o Tentativo" (F2): outside the trial modes, the hint's move.
+// "Applica Consiglio o Tentativo" (F2): in a trial mode the moves the trial proved, elsewhere the
+// hint's move.
 void mApplica_Click(Gioco& g);
 
 }  // namespace orv

@@ -4,6 +4,7 @@
 #include "creation/crea.h"
 #include "files/apri_salva.h"
 #include "trials/applica.h"
+#include "trials/tentativi.h"
 #include "ui/appunti.h"
 #include "ui/avvio_chiusura.h"
 #include "ui/comandi_gioco.h"
@@ -63,6 +64,15 @@ void CollegaEventi(Gioco& g) {
   f.mSugge0.onClick = [&f] { mSugge_Click(f.Sugge0); };
   f.mSugge1.onClick = [&f] { mSugge_Click(f.Sugge1); };
   f.mSugge2.onClick = [&f] { mSugge_Click(f.Sugge2); };
+  // The trial modes: their set-up, the start candidate, the steps and the moves they prove. A
+  // step works through the whole grid, so it waits for work under way, as applying does.
+  f.Sugge8.onClick = [&g] { Sugge8_Click(g); };
+  f.Sugge6.onClick = [&g] { Sugge6_Click(g); };
+  f.mSugge8.onClick = [&g] { mSugge8_Click(g); };
+  f.mSugge6.onClick = [&g] { mSugge6_Click(g); };
+  f.cv1[0].onClick = [&g] { cv1_Click(g, 0); };
+  f.VaiTenta.onClick = SeLibero(g, VaiTenta_click);
+  f.AppTenta.onClick = SeLibero(g, AppTenta_Click);
   f.Sugge3a.onClick = [&g] { Sugge3a_Click(g); };
   // The hold-down displays: shown from the press of any mouse button to its release.
   struct Tenuto {
@@ -131,6 +141,13 @@ void CollegaEventi(Gioco& g) {
   // The timers tick while work runs: the light and the waiting line are all they touch.
   f.TempEr.onTimer = [&g] { TempEr_Timer(g); };
   f.TempCons.onTimer = [&g] { TempCons_Timer(g); };
+  // What only shows answers no click: the labels, frames and pictures of the window, the
+  // blackboard, the lines and headings of the grid.
+  for (Control* c : std::initializer_list<Control*>{
+           &f.Fatti, &f.Resto, &f.NErr, &f.Semaf, &f.SemaLab, &f.SuggeFrame, &f.Sugge5, &f.Cons0,
+           &f.Tenta0, &f.FraCons, &f.PersTra, &f.ListCons, &f.Civetta, &f.ri[0], &f.co[0],
+           &f.liO[0], &f.liV[0]})
+    if (!c->onClick) c->onClick = [] {};
   CollegaFinestre(g);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/cursore.h"
 
 #include "model/schema.h"
+#include "trials/tentativi.h"
 #include "ui/correzione.h"
 
 namespace orv {
@@ -62,8 +63,8 @@ void PremiCasella(Gioco& g, int i, MouseButton pulsante, int shift) {
       return;
     case ModoVista::SuTutti:
     case ModoVista::SuDoppiette:
-      // A left press here starts a trial on the cell: the trial engine takes it
-      // (PremiCasellaTentativo, in trials/).
+      // A left press here starts a trial on the cell: the trial engine takes it.
+      PremiCasellaTentativo(g, i, pulsante, shift);
       return;
     case ModoVista::Nessuno:
     case ModoVista::SoloSe:

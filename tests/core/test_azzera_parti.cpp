@@ -89,6 +89,19 @@ void SporcaPartiDelGioco(Gioco& g) {
 
   g.salvataggio.Mosse[60] = '4';
   g.correzione.Casella = 40;
+  StatoTentativi& t = g.tentativi;
+  t.Segni[7] = {"25", "v_", "f_"};
+  t.FaseTentativo = 'f';
+  t.CasellaTentativo = 7;
+  t.CandidatoPartenza = "2";
+  t.PassoTentativo = 9;
+  t.DaEsaminare[7] = true;
+  t.EsitoZona = 3;
+  t.CifraZona = "5";
+  t.Conclusione = "falso";
+  t.MosseTentativo = {"07-f-2"};
+  t.NumeroMosse = 1;
+  t.Relazioni = {{0, 7, 8, '5'}};
 }
 
 TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {

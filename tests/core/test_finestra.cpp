@@ -162,7 +162,8 @@ TEST(Azzera, LinesAndHeadingsOfABuiltGridEndAsAtStartUp) {
   Form1& f = usata->f;
   f.ri[3].setCaption("?");
   f.ri[3].setBackColor(kGialloCursore);
-  f.ri[3].onClick = [] {};
+  bool cliccata = false;
+  f.ri[3].onClick = [&cliccata] { cliccata = true; };
   f.co[9].setVisible(true);
   f.co[2].setTooltip("b");
   f.co[2].setFontBold(true);
@@ -190,7 +191,9 @@ TEST(Azzera, LinesAndHeadingsOfABuiltGridEndAsAtStartUp) {
   EXPECT_TRUE(f.co.loaded(12));
   f.co.unload(12);
   confronta(f.co, attesa.co);
-  EXPECT_FALSE(static_cast<bool>(f.ri[3].onClick));
+  // The handler is member 0's again.
+  if (f.ri[3].onClick) f.ri[3].onClick();
+  EXPECT_FALSE(cliccata);
 }
 
 TEST(MostraCandidati, FiveOnTheFirstLineThenTheRest) {

@@ -76,6 +76,7 @@ class TestFinestra : public QObject {
   void thePriorityDialogIsARealModalDialog();
   void aGameIsSavedAndOpenedAgainThroughTheRealDialogs();
   void aRightClickOpensTheCorrectionAndEscTakesTheBoxesLeftTicked();
+  void aTrialStartsAndStepsWithRealClicks();
 };
 
 void TestFinestra::afterStartUpTheWidgetsShowTheReset() {
@@ -380,15 +381,16 @@ void TestFinestra::anOptionClickSelectsThroughTheGroup() {
   QVERIFY(opzione->isChecked());
   QVERIFY(!nessuno->isChecked());
 
-  // "su Doppiette" has no behaviour yet: clicking it changes nothing, on screen either.
+  // "su Doppiette" takes the selection from "Tutti" and runs its set-up.
   f.Sugge6.setEnabled(true);
   f.Sugge5.setEnabled(true);
   p.window().sync();
   auto* doppiette = qobject_cast<QRadioButton*>(p.window().widget("Sugge6"));
   QTest::mouseClick(doppiette, Qt::LeftButton);
-  QVERIFY(!f.Sugge6.value());
-  QVERIFY(!doppiette->isChecked());
-  QVERIFY(opzione->isChecked());
+  QVERIFY(f.Sugge6.value());
+  QVERIFY(doppiette->isChecked());
+  QVERIFY(!opzione->isChecked());
+  QCOMPARE(f.ListCons.item(0), std::string("TENTA SU DOPPIETTE - avvio -"));
 }
 
 void TestFinestra::timersTickWhenEnabled() {
@@ -440,24 +442,21 @@ void TestFinestra::whatIsNotBuiltYetSaysSo() {
   const std::vector<Caso> casi = {
       {[&] { p.window().action("mCreaDoc")->trigger(); },
        QStringLiteral("Prepara per la Stampa (file *.doc)") + nota},
-      {[&] {
-         // A trial mode, once the advanced functions are on.
-         p.window().action("mFunzAva")->trigger();
-         QTest::mouseClick(p.window().widget("Sugge8"), Qt::LeftButton);
-       },
-       QStringLiteral("su Tutti") + nota},
-      {[&] {
-         auto* l = qobject_cast<QListWidget*>(p.window().widget("ListCons"));
-         QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
-                           l->visualItemRect(l->item(0)).center());
-       },
-       QStringLiteral("Lavagna") + nota},
   };
   for (const Caso& k : casi) {
     p.window().statusBar()->clearMessage();
     k.evento();
     QCOMPARE(p.window().statusText(), k.atteso);
   }
+
+  // What only shows (the blackboard, a label, a heading of the grid) answers no click, silently.
+  p.window().statusBar()->clearMessage();
+  auto* lavagna = qobject_cast<QListWidget*>(p.window().widget("ListCons"));
+  QTest::mouseClick(lavagna->viewport(), Qt::LeftButton, {},
+                    lavagna->visualItemRect(lavagna->item(0)).center());
+  QTest::mouseClick(p.window().widget("Fatti"), Qt::LeftButton);
+  QTest::mouseClick(p.window().widget("ri(0)"), Qt::LeftButton);
+  QCOMPARE(p.window().statusText(), QString());
 
   // A disabled menu item says nothing: it cannot be chosen.
   p.window().statusBar()->clearMessage();
@@ -971,3 +970,59 @@ void TestFinestra::aRightClickOpensTheCorrectionAndEscTakesTheBoxesLeftTicked() 
 
 QTEST_MAIN(TestFinestra)
 #include "test_finestra.moc"
+
+// A schema whose coach stalls: "su Tutti" starts from a real press on a cell, the options stand
+// over it, and real clicks pick one and step the trial, the sheets drawn whole in the cells.
+void TestFinestra::aTrialStartsAndStepsWithRealClicks() {
+  Program p;
+  p.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.window()));
+  orv::Gioco& g = p.gioco();
+  QVERIFY(orv::ScriviSchema(
+      g, "37.....6..6..1....9.4....8..1.2.8...68..91..4...4.3...........92....61.8...9.4..6"));
+  p.window().sync();
+  QTest::mouseClick(p.window().widget("Gioca"), Qt::LeftButton);
+  QVERIFY(g.partita.InGioco);
+  for (int i = 0; i < 81; ++i) {
+    g.f.Cons3.onMouseDown(orv::MouseButton::Left, 0, 0, 0);
+    g.f.Cons3.onMouseUp(orv::MouseButton::Left, 0, 0, 0);
+    if (!g.f.Applica.enabled()) break;
+    g.f.Applica.onClick();
+  }
+  p.window().sync();
+  QTest::mouseClick(p.window().widget("Sugge8"), Qt::LeftButton);
+  QCOMPARE(Lines(p.window().widget("ListCons")).first(),
+           QStringLiteral("TENTA SU TUTTI - avvio -"));
+  QVERIFY(p.window().widget("cv1(1)") == nullptr || !p.window().widget("cv1(1)")->isVisible());
+  QWidget* cella = p.window().widget("caN(76)");
+  QTest::mouseClick(cella, Qt::LeftButton);
+  const std::string cifre = g.tentativi.Segni[76].Cifre;
+  QVERIFY(cifre.size() > 1);
+  QWidget* cornice = p.window().widget("CorVF");
+  QVERIFY(cornice->isVisible());
+  QVERIFY(cornice->geometry().intersects(cella->geometry()));
+  for (int k = 0; k < static_cast<int>(cifre.size()); ++k) {
+    auto* o =
+        qobject_cast<QRadioButton*>(p.window().widget(("cv1(" + std::to_string(k) + ")").c_str()));
+    QVERIFY(o != nullptr && o->isVisible());
+    QCOMPARE(o->text(), QString(QChar(cifre[static_cast<std::size_t>(k)])));
+  }
+  QTest::mouseClick(p.window().widget(("cv1(" + std::to_string(cifre.find('3')) + ")").c_str()),
+                    Qt::LeftButton);
+  QCoreApplication::processEvents();
+  QVERIFY(!cornice->isVisible());
+  QWidget* continua = p.window().widget("VaiTenta");
+  QVERIFY(continua->isEnabled());
+  QTest::mouseClick(continua, Qt::LeftButton);
+  QCOMPARE(Lines(p.window().widget("ListCons")).first(),
+           QStringLiteral("TENTA SU TUTTI - passo n.3"));
+  // Every sheet is drawn whole inside its cell: three lines, none wider than the cell.
+  for (int i = 0; i < 81; ++i) {
+    auto* l = Label(p, ("caN(" + std::to_string(i) + ")").c_str());
+    const QStringList righe = l->text().split(QLatin1Char('\n'));
+    if (righe.size() != 3) continue;
+    const QFontMetrics fm(l->drawnFont());
+    for (const QString& r : righe) QVERIFY(fm.horizontalAdvance(r) <= l->width());
+    QVERIFY(fm.height() * 3 <= l->height());
+  }
+}
