@@ -463,12 +463,15 @@ int Sessione::Premi(const Tasto& k, int shift) {
   if (f.onKeyDown) f.onKeyDown(k.codice, shift);
   if (k.ascii >= 0 && f.onKeyPress) f.onKeyPress(k.ascii);
   if (f.onKeyUp) f.onKeyUp(k.codice, shift);
-  Scorciatoia(k.codice);
+  Scorciatoia(k.codice, shift);
   return kSessioneOk;
 }
 
-void Sessione::Scorciatoia(int codice) {
-  const char* tasto = codice == tasti::F2 ? "F2" : codice == tasti::F12 ? "F12" : nullptr;
+void Sessione::Scorciatoia(int codice, int shift) {
+  const char* tasto = codice == tasti::F2               ? "F2"
+                      : codice == tasti::F12            ? "F12"
+                      : codice == 'P' && shift == kCtrl ? "Ctrl+P"
+                                                        : nullptr;
   if (!tasto) return;
   for (MenuItem* m : g_.f.menu)
     if (m->shortcut() == tasto && m->onClick && Raggiungibile(*m)) m->onClick();

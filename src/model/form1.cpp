@@ -1,5 +1,7 @@
 #include "model/form1.h"
 
+#include <algorithm>
+
 namespace orv {
 
 namespace {
@@ -76,7 +78,8 @@ Form1::Form1()
       m24("m24", "n0", "       sulla Lavagna (ESC per annullare)"),
       m30("m30", "n0", "5 - Altre funzioni (solo dalla Guida completa)"),
       msp8("msp8", "mAiuto", "-"),
-      mInfo("mInfo", "mAiuto", "In&formazioni") {
+      mInfo("mInfo", "mAiuto", "In&formazioni"),
+      mStampa("mStampa", "mFile", "Stampa...", "Ctrl+P") {
   const Font sistema = Carattere("MS Sans Serif", 8.25);
   for (Control* c : controlli()) c->setFont(sistema);
 
@@ -238,6 +241,8 @@ Form1::Form1()
           &n5,       &n6,      &n7,       &n8,      &n9,      &n10,   &n11,       &n12,
           &n13,      &n14,     &n15,      &n16,     &n17,     &m20,   &m21,       &m22,
           &m23,      &m24,     &m30,      &msp8,    &mInfo};
+  // "Stampa..." goes after "Salva", in the menu File.
+  menu.insert(std::find(menu.begin(), menu.end(), &msp1), &mStampa);
   // Enabled once a game is verified or a move waits to be applied.
   for (MenuItem* m : {&mSoluz, &mApplica, &mCanMoss, &mNuoVal, &mRicMan, &mPerSuCom, &mMosRiso,
                       &mRicFla, &mValuta})

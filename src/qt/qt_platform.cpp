@@ -7,12 +7,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QTime>
 #include <QUrl>
 
 #include "qt/guida.h"
+#include "qt/pagina_stampa.h"
 
 namespace orv {
 
@@ -149,6 +152,16 @@ std::optional<std::string> QtPlatform::openFileDialog(const FileDialog& d) {
 
 std::optional<std::string> QtPlatform::saveFileDialog(const FileDialog& d) {
   return fileDialog(d, true);
+}
+
+PrintResult QtPlatform::print(const std::string& title) {
+  QPrinter printer(QPrinter::HighResolution);
+  ImpostaPagina(printer);
+  printer.setDocName(QString::fromStdString(title));
+  QPrintDialog dialog(&printer, window_);
+  dialog.setWindowTitle(QStringLiteral("Stampa"));
+  if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
+  return printPage_ && printPage_(printer) ? PrintResult::Printed : PrintResult::Failed;
 }
 
 void QtPlatform::beep() {

@@ -23,6 +23,19 @@ MsgResult ScriptedPlatform::messageBox(const std::string& text, const std::strin
   return r;
 }
 
+PrintResult ScriptedPlatform::print(const std::string& title) {
+  ++printDialogs_;
+  MsgResult r = MsgResult::Ok;
+  if (!answers_.empty()) {
+    r = answers_.front();
+    answers_.pop_front();
+  }
+  if (r == MsgResult::Cancel || r == MsgResult::No) return PrintResult::Cancelled;
+  if (printFails_) return PrintResult::Failed;
+  printed_.push_back(title);
+  return PrintResult::Printed;
+}
+
 std::optional<std::string> ScriptedPlatform::nextFile(const std::string& kind,
                                                       const FileDialog& d) {
   fileDialogs_.push_back(kind + " " + d.title);

@@ -52,6 +52,12 @@ class ScriptedPlatform : public Platform {
                        bool informationIcon) override;
   std::optional<std::string> openFileDialog(const FileDialog& d) override;
   std::optional<std::string> saveFileDialog(const FileDialog& d) override;
+  // The print dialog takes the next queued answer as a message box does: OK or Yes prints, Cancel
+  // or No cancels; without one it prints. setPrintFails makes every page printed fail.
+  PrintResult print(const std::string& title) override;
+  const std::vector<std::string>& printed() const { return printed_; }
+  int printDialogs() const { return printDialogs_; }
+  void setPrintFails(bool fails) { printFails_ = fails; }
   void beep() override { ++beeps_; }
   void processEvents() override {
     ++eventPumps_;
@@ -91,6 +97,9 @@ class ScriptedPlatform : public Platform {
   std::vector<std::string> fileDialogs_;
   std::vector<FileDialog> fileDialogDetails_;
   int beeps_ = 0;
+  std::vector<std::string> printed_;
+  int printDialogs_ = 0;
+  bool printFails_ = false;
   int eventPumps_ = 0;
   double clock_ = 36000.0;
   std::string folder_;

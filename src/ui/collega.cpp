@@ -3,6 +3,7 @@
 #include "coach/priorita.h"
 #include "creation/crea.h"
 #include "files/apri_salva.h"
+#include "files/stampa.h"
 #include "trials/applica.h"
 #include "ui/avvio_chiusura.h"
 #include "ui/comandi_gioco.h"
@@ -48,6 +49,9 @@ void CollegaEventi(Gioco& g) {
   f.Salva.onClick = SeLibero(g, [](Gioco& x) { SalvaERegistra(x); });
   f.mSalva.onClick = SeLibero(g, [](Gioco& x) { SalvaERegistra(x); });
   f.mUsaSS.onClick = [&g] { mUsaSS_Click(g); };
+  // The print document and the printed page read the verified game: not while work runs.
+  f.mCreaDoc.onClick = SeLibero(g, [](Gioco& x) { mCreaDoc_Click(x); });
+  f.mStampa.onClick = SeLibero(g, mStampa_Click);
 
   // The view modes run whenever their option is selected, by a click or by the program (the
   // verification and the recomputation of the candidates select them), so they take no guard.

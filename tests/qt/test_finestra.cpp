@@ -129,11 +129,12 @@ void TestFinestra::menusFollowTheTree() {
     const char* text;
     bool enabled;
   };
-  for (const Voce& v : {Voce{"mFile", "File", true}, Voce{"mSoluz", "Soluzione\tF12", false},
-                        Voce{"mApplica", "Applica Consiglio o Tentativo\tF2", false},
-                        Voce{"mRicMan", "Ricalcolo dei Candidati", false},
-                        Voce{"mAzzer", "Azzera Tutto", true}, Voce{"mInfo", "In&formazioni", true},
-                        Voce{"mPerSuCom", "Per Sudoku con Tentativi:", false}}) {
+  for (const Voce& v :
+       {Voce{"mFile", "File", true}, Voce{"mSoluz", "Soluzione\tF12", false},
+        Voce{"mApplica", "Applica Consiglio o Tentativo\tF2", false},
+        Voce{"mRicMan", "Ricalcolo dei Candidati", false}, Voce{"mAzzer", "Azzera Tutto", true},
+        Voce{"mInfo", "In&formazioni", true}, Voce{"mPerSuCom", "Per Sudoku con Tentativi:", false},
+        Voce{"mStampa", "Stampa...\tCtrl+P", true}}) {
     QAction* a = p.window().action(v.name);
     QVERIFY2(a != nullptr, v.name);
     QCOMPARE(a->text(), QString::fromUtf8(v.text));
@@ -147,7 +148,9 @@ void TestFinestra::menusFollowTheTree() {
   QVERIFY(guida != nullptr);
   QCOMPARE(guida->actions().size(), 23);
   QVERIFY(p.window().action("msp1")->isSeparator());
-  QCOMPARE(p.window().action("mFile")->menu()->actions().size(), 6);
+  QCOMPARE(p.window().action("mFile")->menu()->actions().size(), 7);
+  // "Stampa..." comes after "Salva".
+  QCOMPARE(p.window().action("mFile")->menu()->actions()[4], p.window().action("mStampa"));
 }
 
 void TestFinestra::changesOfTheCoreShowAfterSync() {
@@ -437,8 +440,6 @@ void TestFinestra::whatIsNotBuiltYetSaysSo() {
     QString atteso;
   };
   const std::vector<Caso> casi = {
-      {[&] { p.window().action("mCreaDoc")->trigger(); },
-       QStringLiteral("Prepara per la Stampa (file *.doc)") + nota},
       {[&] {
          // A trial mode, once the advanced functions are on.
          p.window().action("mFunzAva")->trigger();
