@@ -577,6 +577,19 @@ int Sessione::Mostra(const std::string& cosa) {
     }
     return kSessioneOk;
   }
+  if (cosa == "stampe") {
+    // The print dialogs shown since the last `mostra stampe`, and what came of each.
+    const auto& v = platform_.prints();
+    for (; stampeMostrate_ < v.size(); ++stampeMostrate_) {
+      const ScriptedPlatform::ShownPrint& d = v[stampeMostrate_];
+      out_ << "[Stampa] documento=" << Virgolette(d.title) << " "
+           << (d.result == PrintResult::Printed     ? "stampato"
+               : d.result == PrintResult::Cancelled ? "annullato"
+                                                    : "fallito")
+           << "\n";
+    }
+    return kSessioneOk;
+  }
   if (cosa == "caselle") {
     for (int i = 0; i < kCelle; ++i) out_ << DescriviCasella(g_, i) << "\n";
     return kSessioneOk;

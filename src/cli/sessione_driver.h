@@ -128,6 +128,7 @@ class Sessione {
   // File dialogs already shown by `mostra dialoghi`.
   std::size_t dialoghiMostrati_ = 0;
   std::size_t comandiMostrati_ = 0;
+  std::size_t stampeMostrate_ = 0;
   std::string cartellaCorpus_;
 };
 

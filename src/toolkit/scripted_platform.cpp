@@ -24,16 +24,16 @@ MsgResult ScriptedPlatform::messageBox(const std::string& text, const std::strin
 }
 
 PrintResult ScriptedPlatform::print(const std::string& title) {
-  ++printDialogs_;
   MsgResult r = MsgResult::Ok;
   if (!answers_.empty()) {
     r = answers_.front();
     answers_.pop_front();
   }
-  if (r == MsgResult::Cancel || r == MsgResult::No) return PrintResult::Cancelled;
-  if (printFails_) return PrintResult::Failed;
-  printed_.push_back(title);
-  return PrintResult::Printed;
+  const PrintResult esito = r == MsgResult::Cancel || r == MsgResult::No ? PrintResult::Cancelled
+                            : printFails_                                ? PrintResult::Failed
+                                                                         : PrintResult::Printed;
+  prints_.push_back({title, esito});
+  return esito;
 }
 
 std::optional<std::string> ScriptedPlatform::nextFile(const std::string& kind,

@@ -55,8 +55,12 @@ class ScriptedPlatform : public Platform {
   // The print dialog takes the next queued answer as a message box does: OK or Yes prints, Cancel
   // or No cancels; without one it prints. setPrintFails makes every page printed fail.
   PrintResult print(const std::string& title) override;
-  const std::vector<std::string>& printed() const { return printed_; }
-  int printDialogs() const { return printDialogs_; }
+  // Every print dialog shown, in order: the document's title and what came of it.
+  struct ShownPrint {
+    std::string title;
+    PrintResult result;
+  };
+  const std::vector<ShownPrint>& prints() const { return prints_; }
   void setPrintFails(bool fails) { printFails_ = fails; }
   void beep() override { ++beeps_; }
   void processEvents() override {
@@ -97,8 +101,7 @@ class ScriptedPlatform : public Platform {
   std::vector<std::string> fileDialogs_;
   std::vector<FileDialog> fileDialogDetails_;
   int beeps_ = 0;
-  std::vector<std::string> printed_;
-  int printDialogs_ = 0;
+  std::vector<ShownPrint> prints_;
   bool printFails_ = false;
   int eventPumps_ = 0;
   double clock_ = 36000.0;

@@ -341,12 +341,13 @@ TEST(Stampa, ThePrintDialogPrintsCancelsOrReportsAFailure) {
   const std::vector<std::string> lavagna = g.f.ListCons.items();
 
   g.f.mStampa.onClick();
-  EXPECT_EQ(p.platform.printed(),
-            std::vector<std::string>{std::string(kTitoloFinestra) + " - facile.sud"});
   p.platform.queueAnswer(MsgResult::Cancel);
   g.f.mStampa.onClick();
-  EXPECT_EQ(p.platform.printDialogs(), 2);
-  EXPECT_EQ(p.platform.printed().size(), 1u);
+  const auto& stampe = p.platform.prints();
+  ASSERT_EQ(stampe.size(), 2u);
+  EXPECT_EQ(stampe[0].title, std::string(kTitoloFinestra) + " - facile.sud");
+  EXPECT_EQ(stampe[0].result, PrintResult::Printed);
+  EXPECT_EQ(stampe[1].result, PrintResult::Cancelled);
   EXPECT_EQ(g.f.ListCons.items(), lavagna);
 
   p.platform.setPrintFails(true);
