@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "files/sud.h"
-#include "model/azzera.h"
 #include "model/schema.h"
 #include "model/vista.h"
 
@@ -291,10 +290,13 @@ std::optional<std::string> mCreaDoc_Click(Gioco& g) {
 }
 
 void mStampa_Click(Gioco& g) {
-  const std::string nome = NomeFileMostrato(g.file.NomeSchema);
-  const std::string titolo =
-      std::string(kTitoloFinestra) + (Trim(nome).empty() ? "" : " - " + nome);
-  if (g.platform.print(titolo) == PrintResult::Failed)
+  // The print job is named as the document would be: the game's name without its extension
+  // (a printer that writes a file offers it), "Orvento" for a game without a name.
+  const std::optional<std::string> documento = PercorsoDocumento(g.file.NomeSchema, "");
+  std::string nome = documento ? NomeFileMostrato(*documento) : "";
+  if (nome.ends_with(".doc")) nome.resize(nome.size() - 4);
+  if (Trim(nome).empty()) nome = "Orvento";
+  if (g.platform.print(nome) == PrintResult::Failed)
     Messaggio(g,
               {"STAMPA NON RIUSCITA", "- la stampante non ha accettato", "  la pagina: riprova."});
 }

@@ -104,8 +104,8 @@ std::string TestoRTF(const DocumentoStampa& d);
 // nothing when no document was written.
 std::optional<std::string> mCreaDoc_Click(Gioco& g);
 
-// "Stampa...": the print dialog, then the page drawn on the printer chosen. A page the printer
-// refused is reported on the blackboard.
+// "Stampa...": the print dialog for a job named after the game, then the page drawn on the
+// printer chosen. A page the printer refused is reported on the blackboard.
 void mStampa_Click(Gioco& g);
 
 }  // namespace orv

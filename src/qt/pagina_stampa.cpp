@@ -138,6 +138,12 @@ bool DisegnaDocumento(QPagedPaintDevice& device, const DocumentoStampa& d) {
   if (!p.begin(&device)) return false;
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
+  // On paper larger than the document's page (a printer's A4 or Letter), the page stands in its
+  // middle.
+  const QRectF carta = device.pageLayout().fullRectPoints();
+  const double k = device.logicalDpiX() / 72.0;
+  p.translate(std::max(0.0, (carta.width() - kLarghezza) / 2) * k,
+              std::max(0.0, (carta.height() - kAltezza) / 2) * k);
   Pagina pg(p);
   Testa(pg, d);
   DisegnaGriglia(pg, d);

@@ -12,8 +12,8 @@ namespace orv {
 // own: the drawing places everything from the paper's corner.
 void ImpostaPagina(QPagedPaintDevice& device);
 
-// The document drawn on the device, starting a new page when the moves run past the first one.
-// False when the device cannot be painted on.
+// The document drawn on the device, in the middle of paper larger than its page, starting a new
+// page when the moves run past the first one. False when the device cannot be painted on.
 bool DisegnaDocumento(QPagedPaintDevice& device, const DocumentoStampa& d);
 
 }  // namespace orv

@@ -161,6 +161,10 @@ PrintResult QtPlatform::print(const std::string& title) {
   QPrintDialog dialog(&printer, window_);
   dialog.setWindowTitle(QStringLiteral("Stampa"));
   if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
+  // The dialog puts back its printer's paper: a PDF file gets the document's own page, a real
+  // printer keeps its paper, and the page is drawn in the middle of it.
+  if (printer.outputFormat() == QPrinter::PdfFormat) ImpostaPagina(printer);
+  printer.setFullPage(true);
   return printPage_ && printPage_(printer) ? PrintResult::Printed : PrintResult::Failed;
 }
 

@@ -345,7 +345,7 @@ TEST(Stampa, ThePrintDialogPrintsCancelsOrReportsAFailure) {
   g.f.mStampa.onClick();
   const auto& stampe = p.platform.prints();
   ASSERT_EQ(stampe.size(), 2u);
-  EXPECT_EQ(stampe[0].title, std::string(kTitoloFinestra) + " - facile.sud");
+  EXPECT_EQ(stampe[0].title, "facile");
   EXPECT_EQ(stampe[0].result, PrintResult::Printed);
   EXPECT_EQ(stampe[1].result, PrintResult::Cancelled);
   EXPECT_EQ(g.f.ListCons.items(), lavagna);
