@@ -1,17 +1,21 @@
 // The page "Stampa..." prints: drawn by the painter into a PDF file through QPrinter, and read
 // back with poppler's tools.
 #include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "files/apri_salva.h"
 #include "files/stampa.h"
 #include "qt/fonts.h"
 #include "qt/pagina_stampa.h"
+#include "qt/program.h"
 #include "toolkit/scripted_platform.h"
 #include "ui/finestra.h"
 
@@ -20,6 +24,7 @@ class TestStampa : public QObject {
 
  private slots:
   void thePagePrintedToAPdfHoldsTheGridAndTheMoves();
+  void ctrlPOpensThePrintDialogAndItsPdfGetsThePage();
 };
 
 namespace {
@@ -89,6 +94,40 @@ void TestStampa::thePagePrintedToAPdfHoldsTheGridAndTheMoves() {
   for (std::string_view v : orv::kLegenda) QVERIFY2(testo.contains(QString::fromUtf8(v)), v.data());
   for (const std::string& m : d.Mosse)
     QVERIFY2(testo.contains(QString::fromStdString(m)), m.c_str());
+}
+
+// Ctrl+P in the window, as the player presses it: Qt's print dialog comes up, named after the
+// game; confirmed with a PDF file as its printer, the file holds the document's page.
+void TestStampa::ctrlPOpensThePrintDialogAndItsPdfGetsThePage() {
+  orv::Program p;
+  p.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.window()));
+  orv::Gioco& g = p.gioco();
+  g.file.NomeSchema = "/giochi/prova.sud";
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("prova.pdf"));
+
+  QString nome;
+  QTimer attesa;
+  attesa.setInterval(10);
+  QObject::connect(&attesa, &QTimer::timeout, [&] {
+    auto* dialogo = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    if (dialogo == nullptr) return;
+    attesa.stop();
+    nome = dialogo->printer()->docName();
+    // Without a printer installed the dialog prints to a PDF file, named in its own field.
+    auto* campo = dialogo->findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (campo != nullptr) campo->setText(pdf);
+    dialogo->accept();
+  });
+  attesa.start();
+  QTest::keyClick(&p.window(), Qt::Key_P, Qt::ControlModifier);
+  QCOMPARE(nome, QStringLiteral("prova"));
+  QVERIFY(QFile::exists(pdf));
+  if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+    QSKIP("pdfinfo (poppler-utils) not installed: the PDF's page is not read back");
+  const QString info = Esegui(QStringLiteral("pdfinfo"), {pdf});
+  QVERIFY2(info.contains(QStringLiteral("Page size:       547 x 677 pts")), qPrintable(info));
 }
 
 QTEST_MAIN(TestStampa)
