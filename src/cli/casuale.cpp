@@ -366,7 +366,7 @@ std::string ControllaDocumento(Gioco& g, const DopoEvento& e) {
       PercorsoDocumento(g.file.NomeSchema, g.platform.currentFolder());
   if (l[0] == "DOCUMENTO NON CREATO" && l.size() == 3)
     return percorso ? "nessun documento, ma il nome \"" + g.file.NomeSchema + "\" ne da' uno" : "";
-  if (l[0] != "CREAZIONE DOC TERMINATA") return {};
+  if (l.size() != 3 || l[0] != "CREAZIONE DOC TERMINATA") return {};
   if (!percorso) return "documento scritto per un gioco senza nome";
   std::ifstream f(*percorso, std::ios::binary);
   const std::string t{std::istreambuf_iterator<char>(f), {}};
