@@ -11,6 +11,7 @@
 #include "creation/crea.h"
 #include "files/apri_salva.h"
 #include "files/ss.h"
+#include "files/stampa.h"
 #include "model/azzera.h"
 #include "model/candidati.h"
 #include "techniques/catalogo.h"
@@ -54,9 +55,10 @@ constexpr std::string_view kAzioniCasella[] = {"premi", "clic", "doppio", "punta
 constexpr std::string_view kRisposte[] = {"OK", "Annulla", "Si", "No"};
 constexpr std::string_view kVedute[] = {"lavagna",   "messaggi", "caselle",    "finestra",
                                         "tentativi", "bip",      "superficie", "dialoghi",
-                                        "finestre",  "comandi"};
+                                        "finestre",  "comandi",  "stampe"};
 // The commands of the game files.
-constexpr std::string_view kComandiFile[] = {"Apri", "mApri", "Salva", "mSalva", "mUsaSS"};
+constexpr std::string_view kComandiFile[] = {"Apri",   "mApri",    "Salva",  "mSalva",
+                                             "mUsaSS", "mCreaDoc", "mStampa"};
 // How the record keeps an event that reached a behaviour not built yet.
 constexpr std::string_view kNonDisponibile = "# non ancora disponibile: ";
 // What `scrivi` types: digits most, the space bar ('.'), letters.
@@ -354,6 +356,60 @@ std::string ControllaSalva(Gioco& g, const DopoEvento& e) {
   return {};
 }
 
+// A document written holds the game as it stands, in the file its name gives: the record's nine
+// grid rows (81 cells, a blank for an empty one) and the moves of the last verification, in
+// order. One refused for want of a name came from a name that gives none.
+std::string ControllaDocumento(Gioco& g, const DopoEvento& e) {
+  if (!e.prima || g.f.ListCons.revision() == e.prima->lavagna) return {};
+  const std::vector<std::string>& l = g.f.ListCons.items();
+  if (l.empty()) return {};
+  const std::optional<std::string> percorso =
+      PercorsoDocumento(g.file.NomeSchema, g.platform.currentFolder());
+  if (l[0] == "DOCUMENTO NON CREATO" && l.size() == 3)
+    return percorso ? "nessun documento, ma il nome \"" + g.file.NomeSchema + "\" ne da' uno" : "";
+  if (l.size() != 3 || l[0] != "CREAZIONE DOC TERMINATA") return {};
+  if (!percorso) return "documento scritto per un gioco senza nome";
+  std::ifstream f(*percorso, std::ios::binary);
+  const std::string t{std::istreambuf_iterator<char>(f), {}};
+  // The cells: each ends with "\cell", its digit (if any) just before.
+  std::string celle;
+  for (std::size_t p = 0; (p = t.find("\\cell\n", p)) != std::string::npos; p += 6)
+    celle += p >= 2 && t[p - 2] == ' ' && t[p - 1] >= '1' && t[p - 1] <= '9' ? t[p - 1] : ' ';
+  std::string schema;
+  for (int r = 0; r < 9; ++r) {
+    std::string riga = g.registro.RigheDati[r].substr(0, 9);
+    for (char& c : riga)
+      if (c < '1' || c > '9') c = ' ';
+    schema += riga + std::string(9 - riga.size(), ' ');
+  }
+  if (celle != schema) return *percorso + ": celle \"" + celle + "\", schema \"" + schema + "\"";
+  // The moves: one paragraph each after the heading "MOSSE".
+  std::vector<std::string> mosse;
+  const std::size_t testa = t.find("MOSSE\\par\n");
+  if (testa == std::string::npos) return *percorso + " senza \"MOSSE\"";
+  for (std::size_t p = testa + 10, q; (q = t.find("\\par\n", p)) != std::string::npos; p = q + 5) {
+    const std::size_t inizio = t.rfind("\\slmult1 ", q);
+    if (inizio == std::string::npos || inizio < p) return *percorso + ": mossa illeggibile";
+    mosse.push_back(t.substr(inizio + 9, q - inizio - 9));
+  }
+  const std::vector<std::string>& elenco = g.verifica.ElencoMosse;
+  const std::size_t n = std::min<std::size_t>(std::max(g.verifica.NumMosse, 0), elenco.size());
+  if (mosse != std::vector<std::string>(elenco.begin(), elenco.begin() + n))
+    return *percorso + ": " + std::to_string(mosse.size()) + " mosse invece di " +
+           std::to_string(n);
+  return {};
+}
+
+// A print dialog changes nothing of the game, printed or cancelled, and one event shows one.
+std::string ControllaStampa(Gioco& g, const DopoEvento& e) {
+  auto* p = dynamic_cast<ScriptedPlatform*>(&g.platform);
+  if (!e.prima || !p || p->prints().size() == e.prima->stampe) return {};
+  if (p->prints().size() != e.prima->stampe + 1) return "piu' di una stampa in un evento";
+  if (g.griglia.Cifra != e.prima->cifre || g.griglia.Orig != e.prima->orig)
+    return "la stampa ha cambiato la griglia";
+  return {};
+}
+
 // The traffic light is green with "VAI", red with "ERR" or yellow with "???".
 std::string ControllaSemaforo(Gioco& g, const DopoEvento&) {
   const Form1& f = g.f;
@@ -540,6 +596,8 @@ constexpr Invariante kInvarianti[] = {
     {"incolla", ControllaIncolla, "mostra appunti\nmostra lavagna\nmostra caselle"},
     {"apertura", ControllaApri, "mostra lavagna\nmostra finestra\nmostra caselle"},
     {"salvataggio", ControllaSalva, "mostra lavagna\nmostra finestra"},
+    {"documento di stampa", ControllaDocumento, "mostra lavagna\nmostra finestra"},
+    {"stampa", ControllaStampa, "mostra stampe\nmostra caselle"},
     {"Riempite", ControllaRiempite, "mostra Fatti\nmostra caselle"},
     {"Fatti", ControllaFatti, "mostra Fatti\nmostra caselle"},
     {"candidati", ControllaCandidati, "mostra caselle\nmostra lavagna"},
@@ -611,6 +669,7 @@ Istantanea Istantanea::Di(Gioco& g, bool completa) {
     s.dialoghi = p->fileDialogs().size();
     s.comandi = p->commands().size();
     s.beep = p->beeps();
+    s.stampe = p->prints().size();
   }
   s.occupato = g.Occupato;
   s.form1Visibile = g.finestre.Form1Visibile;
@@ -645,6 +704,7 @@ std::string Istantanea::Differenza(const Istantanea& d) const {
                          {"finestre di dialogo", dialoghi == d.dialoghi},
                          {"comandi", comandi == d.comandi},
                          {"beep", beep == d.beep},
+                         {"stampe", stampe == d.stampe},
                          {"Occupato", occupato == d.occupato}})
     if (!p.uguale) return p.nome;
   if (!modello || !d.modello) return {};

@@ -47,6 +47,7 @@ struct Istantanea {
   std::size_t messaggi = 0;
   std::size_t dialoghi = 0;
   std::size_t comandi = 0;
+  std::size_t stampe = 0;
   int beep = 0;
   bool occupato = false;
   // The main window was shown, and its game held moves not saved since it was last saved or

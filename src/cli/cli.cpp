@@ -12,6 +12,7 @@
 #include "cli/crea_cli.h"
 #include "cli/mossa_cli.h"
 #include "cli/sessione.h"
+#include "cli/stampa_cli.h"
 #include "cli/verifica_cli.h"
 
 namespace orv {
@@ -23,7 +24,8 @@ const char* const kUso =
     "     orvento-cli sessione --casuale N [--seme S] [--salva FILE]\n"
     "     orvento-cli verifica [--csv] [--mosse] [--soluzione] [--thread N] FILE...\n"
     "     orvento-cli crea N [--cartella DIR] [--seme S]\n"
-    "     orvento-cli mossa [--tutti] [--priorita 13,01,...] FILE\n";
+    "     orvento-cli mossa [--tutti] [--priorita 13,01,...] FILE\n"
+    "     orvento-cli stampa [--cartella DIR] FILE...\n";
 
 int ComandoSessione(const std::vector<std::string>& args) {
   std::uint64_t seme = 1;
@@ -115,6 +117,7 @@ int MainCli(int argc, char** argv) {
   if (cmd == "verifica") return ComandoVerifica(args, std::cout, std::cerr);
   if (cmd == "crea") return ComandoCrea(args, std::cout, std::cerr);
   if (cmd == "mossa") return ComandoMossa(args, std::cout, std::cerr);
+  if (cmd == "stampa") return ComandoStampa(args, std::cout, std::cerr);
   std::cerr << "orvento-cli: comando sconosciuto: " << cmd << "\n" << kUso;
   return 2;
 }

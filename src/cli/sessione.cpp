@@ -478,12 +478,15 @@ int Sessione::Premi(const Tasto& k, int shift) {
   if (f.onKeyDown) f.onKeyDown(k.codice, shift);
   if (k.ascii >= 0 && f.onKeyPress) f.onKeyPress(k.ascii);
   if (f.onKeyUp) f.onKeyUp(k.codice, shift);
-  Scorciatoia(k.codice);
+  Scorciatoia(k.codice, shift);
   return kSessioneOk;
 }
 
-void Sessione::Scorciatoia(int codice) {
-  const char* tasto = codice == tasti::F2 ? "F2" : codice == tasti::F12 ? "F12" : nullptr;
+void Sessione::Scorciatoia(int codice, int shift) {
+  const char* tasto = codice == tasti::F2               ? "F2"
+                      : codice == tasti::F12            ? "F12"
+                      : codice == 'P' && shift == kCtrl ? "Ctrl+P"
+                                                        : nullptr;
   if (!tasto) return;
   for (MenuItem* m : g_.f.menu)
     if (m->shortcut() == tasto && m->onClick && Raggiungibile(*m)) m->onClick();
@@ -592,6 +595,19 @@ int Sessione::Mostra(const std::string& cosa) {
       out_ << "[" << d.title << "] filtro=" << Virgolette(d.filter)
            << " cartella=" << Virgolette(std::filesystem::path(d.initialFolder).filename().string())
            << " nome=" << Virgolette(d.fileName) << "\n";
+    }
+    return kSessioneOk;
+  }
+  if (cosa == "stampe") {
+    // The print dialogs shown since the last `mostra stampe`, and what came of each.
+    const auto& v = platform_.prints();
+    for (; stampeMostrate_ < v.size(); ++stampeMostrate_) {
+      const ScriptedPlatform::ShownPrint& d = v[stampeMostrate_];
+      out_ << "[Stampa] documento=" << Virgolette(d.title) << " "
+           << (d.result == PrintResult::Printed     ? "stampato"
+               : d.result == PrintResult::Cancelled ? "annullato"
+                                                    : "fallito")
+           << "\n";
     }
     return kSessioneOk;
   }

@@ -96,8 +96,9 @@ class Sessione {
   };
   static bool DecodificaTasto(const std::string& t, bool maiuscolo, Tasto& k);
   int Premi(const Tasto& k, int shift);
-  // The menu item whose shortcut the key is (F2, F12), as the window runs it after its handlers.
-  void Scorciatoia(int codice);
+  // The menu item whose shortcut the key is (F2, F12, Ctrl+P), as the window runs it after its
+  // handlers.
+  void Scorciatoia(int codice, int shift);
   int TastoCmd(const std::vector<std::string>& w);
   int Scegli(const std::string& nome, const std::string& testo);
   int Spunta(const std::string& nome, bool si);
@@ -129,6 +130,7 @@ class Sessione {
   // The beeps already told by `mostra bip`.
   int bipMostrati_ = 0;
   std::size_t comandiMostrati_ = 0;
+  std::size_t stampeMostrate_ = 0;
   std::string cartellaCorpus_;
 };
 

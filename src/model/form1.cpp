@@ -82,7 +82,8 @@ Form1::Form1()
       mModifica("mModifica", "", "Modifica"),
       mCopia("mCopia", "mModifica", "Copia Schema", "Ctrl+C"),
       mCopiaGioco("mCopiaGioco", "mModifica", "Copia Gioco"),
-      mIncolla("mIncolla", "mModifica", "Incolla Schema", "Ctrl+V") {
+      mIncolla("mIncolla", "mModifica", "Incolla Schema", "Ctrl+V"),
+      mStampa("mStampa", "mFile", "Stampa...", "Ctrl+P") {
   const Font sistema = Carattere("MS Sans Serif", 8.25);
   for (Control* c : controlli()) c->setFont(sistema);
 
@@ -247,6 +248,8 @@ Form1::Form1()
   // "Modifica" stands between "File" and "Visualizza".
   menu.insert(std::find(menu.begin(), menu.end(), &mAzio),
               {&mModifica, &mCopia, &mCopiaGioco, &mIncolla});
+  // "Stampa..." goes after "Salva", in the menu File.
+  menu.insert(std::find(menu.begin(), menu.end(), &msp1), &mStampa);
   // Enabled once a game is verified or a move waits to be applied.
   for (MenuItem* m : {&mSoluz, &mApplica, &mCanMoss, &mNuoVal, &mRicMan, &mPerSuCom, &mMosRiso,
                       &mRicFla, &mValuta})

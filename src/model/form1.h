@@ -107,6 +107,8 @@ struct Form1 {
       n17, m20, m21, m22, m23, m24, m30, msp8, mInfo;
   // The menu "Modifica": the schema or the game copied as one line, a schema pasted.
   MenuItem mModifica, mCopia, mCopiaGioco, mIncolla;
+  // "Stampa..." (menu File): the page of the game printed from the window.
+  MenuItem mStampa;
   // Every menu item, in window order (for the renderer and the session driver).
   std::vector<MenuItem*> menu;
 

@@ -805,6 +805,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     consumed = shortcut("F2") || consumed;
   else if (code == tasti::F12)
     consumed = shortcut("F12") || consumed;
+  else if (code == 'P' && shift == kCtrl)
+    consumed = shortcut("Ctrl+P") || consumed;
   sync();
   return consumed;
 }

@@ -8,11 +8,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTime>
 #include <QUrl>
 
 #include "qt/guida.h"
+#include "qt/pagina_stampa.h"
 
 namespace orv {
 
@@ -149,6 +152,20 @@ std::optional<std::string> QtPlatform::openFileDialog(const FileDialog& d) {
 
 std::optional<std::string> QtPlatform::saveFileDialog(const FileDialog& d) {
   return fileDialog(d, true);
+}
+
+PrintResult QtPlatform::print(const std::string& title) {
+  QPrinter printer(QPrinter::HighResolution);
+  ImpostaPagina(printer);
+  printer.setDocName(QString::fromStdString(title));
+  QPrintDialog dialog(&printer, window_);
+  dialog.setWindowTitle(QStringLiteral("Stampa"));
+  if (dialog.exec() != QDialog::Accepted) return PrintResult::Cancelled;
+  // The dialog puts back its printer's paper: a PDF file gets the document's own page, a real
+  // printer keeps its paper, and the page is drawn in the middle of it.
+  if (printer.outputFormat() == QPrinter::PdfFormat) ImpostaPagina(printer);
+  printer.setFullPage(true);
+  return printPage_ && printPage_(printer) ? PrintResult::Printed : PrintResult::Failed;
 }
 
 void QtPlatform::beep() {

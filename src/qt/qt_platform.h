@@ -13,6 +13,8 @@
 
 #include "toolkit/platform.h"
 
+class QPrinter;
+
 namespace orv {
 
 class HelpWindow;
@@ -30,6 +32,10 @@ class QtPlatform : public Platform {
                        bool informationIcon) override;
   std::optional<std::string> openFileDialog(const FileDialog& d) override;
   std::optional<std::string> saveFileDialog(const FileDialog& d) override;
+  // Qt's print dialog (a printer, or a PDF file); once confirmed, the page the program set with
+  // setPrintPage is drawn on the printer chosen.
+  PrintResult print(const std::string& title) override;
+  void setPrintPage(std::function<bool(QPrinter&)> page) { printPage_ = std::move(page); }
   void beep() override;
   void processEvents() override;
   void repaintNow() override;
@@ -64,6 +70,7 @@ class QtPlatform : public Platform {
   std::optional<QStringList> guideFolders_;
   std::function<void()> sync_;
   std::function<void()> repaint_;
+  std::function<bool(QPrinter&)> printPage_;
   QElapsedTimer sincePump_;
   bool pumping_ = false;
   std::mt19937_64 rng_;

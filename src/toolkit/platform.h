@@ -10,6 +10,7 @@ namespace orv {
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgResult { Ok, Cancel, Yes, No };
+enum class PrintResult { Printed, Cancelled, Failed };
 
 struct FileDialog {
   std::string title;
@@ -30,6 +31,10 @@ class Platform {
   // The chosen path, or nothing when the user cancelled.
   virtual std::optional<std::string> openFileDialog(const FileDialog& d) = 0;
   virtual std::optional<std::string> saveFileDialog(const FileDialog& d) = 0;
+  // The print dialog for the document `title`; once confirmed, the program's page goes to the
+  // printer (or file) chosen there. The page itself is the program's own drawing, which the
+  // platform holds: the core only asks for it to be printed.
+  virtual PrintResult print(const std::string& title) = 0;
   virtual void beep() = 0;
   // Let pending window events run (timers, buttons, keys may be handled right here).
   virtual void processEvents() = 0;

@@ -23,6 +23,19 @@ MsgResult ScriptedPlatform::messageBox(const std::string& text, const std::strin
   return r;
 }
 
+PrintResult ScriptedPlatform::print(const std::string& title) {
+  MsgResult r = MsgResult::Ok;
+  if (!answers_.empty()) {
+    r = answers_.front();
+    answers_.pop_front();
+  }
+  const PrintResult esito = r == MsgResult::Cancel || r == MsgResult::No ? PrintResult::Cancelled
+                            : printFails_                                ? PrintResult::Failed
+                                                                         : PrintResult::Printed;
+  prints_.push_back({title, esito});
+  return esito;
+}
+
 std::optional<std::string> ScriptedPlatform::nextFile(const std::string& kind,
                                                       const FileDialog& d) {
   fileDialogs_.push_back(kind + " " + d.title);

@@ -52,6 +52,16 @@ class ScriptedPlatform : public Platform {
                        bool informationIcon) override;
   std::optional<std::string> openFileDialog(const FileDialog& d) override;
   std::optional<std::string> saveFileDialog(const FileDialog& d) override;
+  // The print dialog takes the next queued answer as a message box does: OK or Yes prints, Cancel
+  // or No cancels; without one it prints. setPrintFails makes every page printed fail.
+  PrintResult print(const std::string& title) override;
+  // Every print dialog shown, in order: the document's title and what came of it.
+  struct ShownPrint {
+    std::string title;
+    PrintResult result;
+  };
+  const std::vector<ShownPrint>& prints() const { return prints_; }
+  void setPrintFails(bool fails) { printFails_ = fails; }
   void beep() override { ++beeps_; }
   void processEvents() override {
     ++eventPumps_;
@@ -93,6 +103,8 @@ class ScriptedPlatform : public Platform {
   std::vector<std::string> fileDialogs_;
   std::vector<FileDialog> fileDialogDetails_;
   int beeps_ = 0;
+  std::vector<ShownPrint> prints_;
+  bool printFails_ = false;
   int eventPumps_ = 0;
   double clock_ = 36000.0;
   std::string folder_;

@@ -3,6 +3,7 @@
 #include "coach/priorita.h"
 #include "creation/crea.h"
 #include "files/apri_salva.h"
+#include "files/stampa.h"
 #include "trials/applica.h"
 #include "trials/tentativi.h"
 #include "ui/appunti.h"
@@ -55,6 +56,9 @@ void CollegaEventi(Gioco& g) {
   f.mCopiaGioco.onClick = [&g] { mCopiaGioco_Click(g); };
   // Pasting resets the game and types a new schema: not inside other work.
   f.mIncolla.onClick = SeLibero(g, mIncolla_Click);
+  // The print document and the printed page read the verified game: not while work runs.
+  f.mCreaDoc.onClick = SeLibero(g, [](Gioco& x) { mCreaDoc_Click(x); });
+  f.mStampa.onClick = SeLibero(g, mStampa_Click);
 
   // The view modes run whenever their option is selected, by a click or by the program (the
   // verification and the recomputation of the candidates select them), so they take no guard.

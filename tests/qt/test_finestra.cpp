@@ -131,11 +131,12 @@ void TestFinestra::menusFollowTheTree() {
     const char* text;
     bool enabled;
   };
-  for (const Voce& v : {Voce{"mFile", "File", true}, Voce{"mSoluz", "Soluzione\tF12", false},
-                        Voce{"mApplica", "Applica Consiglio o Tentativo\tF2", false},
-                        Voce{"mRicMan", "Ricalcolo dei Candidati", false},
-                        Voce{"mAzzer", "Azzera Tutto", true}, Voce{"mInfo", "In&formazioni", true},
-                        Voce{"mPerSuCom", "Per Sudoku con Tentativi:", false}}) {
+  for (const Voce& v :
+       {Voce{"mFile", "File", true}, Voce{"mSoluz", "Soluzione\tF12", false},
+        Voce{"mApplica", "Applica Consiglio o Tentativo\tF2", false},
+        Voce{"mRicMan", "Ricalcolo dei Candidati", false}, Voce{"mAzzer", "Azzera Tutto", true},
+        Voce{"mInfo", "In&formazioni", true}, Voce{"mPerSuCom", "Per Sudoku con Tentativi:", false},
+        Voce{"mStampa", "Stampa...\tCtrl+P", true}}) {
     QAction* a = p.window().action(v.name);
     QVERIFY2(a != nullptr, v.name);
     QCOMPARE(a->text(), QString::fromUtf8(v.text));
@@ -149,7 +150,9 @@ void TestFinestra::menusFollowTheTree() {
   QVERIFY(guida != nullptr);
   QCOMPARE(guida->actions().size(), 23);
   QVERIFY(p.window().action("msp1")->isSeparator());
-  QCOMPARE(p.window().action("mFile")->menu()->actions().size(), 6);
+  QCOMPARE(p.window().action("mFile")->menu()->actions().size(), 7);
+  // "Stampa..." comes after "Salva".
+  QCOMPARE(p.window().action("mFile")->menu()->actions()[4], p.window().action("mStampa"));
 }
 
 void TestFinestra::changesOfTheCoreShowAfterSync() {
@@ -435,18 +438,23 @@ void TestFinestra::whatIsNotBuiltYetSaysSo() {
   QTest::mouseClick(p.window().widget("Azzera"), Qt::LeftButton);
   QCOMPARE(p.window().statusText(), QString());
 
-  struct Caso {
-    std::function<void()> evento;
-    QString atteso;
+  // The commands that once said so are built now: the print document, a trial mode, the
+  // correction of a cell's candidates.
+  const std::vector<std::function<void()>> costruiti = {
+      [&] { p.window().action("mCreaDoc")->trigger(); },
+      [&] {
+        p.window().action("mFunzAva")->trigger();
+        QTest::mouseClick(p.window().widget("Sugge8"), Qt::LeftButton);
+      },
+      [&] {
+        QTest::mouseClick(p.window().widget("DatIniz"), Qt::LeftButton);
+        QTest::mouseClick(p.window().widget("caN(4)"), Qt::RightButton);
+      },
   };
-  const std::vector<Caso> casi = {
-      {[&] { p.window().action("mCreaDoc")->trigger(); },
-       QStringLiteral("Prepara per la Stampa (file *.doc)") + nota},
-  };
-  for (const Caso& k : casi) {
+  for (const auto& evento : costruiti) {
     p.window().statusBar()->clearMessage();
-    k.evento();
-    QCOMPARE(p.window().statusText(), k.atteso);
+    evento();
+    QCOMPARE(p.window().statusText(), QString());
   }
 
   // What only shows (the blackboard, a label, a heading of the grid) answers no click, silently.

@@ -1,0 +1,1 @@
+s#/tmp/tmp\.[A-Za-z0-9]+#CARTELLA#
