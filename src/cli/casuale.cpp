@@ -47,13 +47,13 @@ constexpr std::string_view kTasti[] = {
     "Su",  "Giu", "ESC", "Canc", "F1",  "F2",     "F11",      "F12",    "Invio", "a",
     "b",   "c",   "d",   "e",    "f",   "g",      "h",        "i",      "j",     "k",
     "l",   "m",   "n",   "o",    "p",   "q",      "r",        "s",      "t",     "u",
-    "v",   "w",   "x",   "y",    "z",   "spazio", "Sinistra", "Destra",
+    "v",   "w",   "x",   "y",    "z",   "spazio", "Sinistra", "Destra", "+",     "-",
 };
 constexpr std::string_view kModificatori[] = {"", "", "", "maiusc", "ctrl", "alt"};
 constexpr std::string_view kAzioniCasella[] = {"premi", "clic", "doppio", "punta"};
 constexpr std::string_view kRisposte[] = {"OK", "Annulla", "Si", "No"};
-constexpr std::string_view kVedute[] = {"lavagna",    "messaggi", "caselle",  "finestra",
-                                        "superficie", "dialoghi", "finestre", "comandi"};
+constexpr std::string_view kVedute[] = {"lavagna",  "messaggi", "caselle", "finestra", "superficie",
+                                        "dialoghi", "finestre", "comandi", "stato"};
 // The commands of the game files.
 constexpr std::string_view kComandiFile[] = {"Apri", "mApri", "Salva", "mSalva", "mUsaSS"};
 // How the record keeps an event that reached a behaviour not built yet.
@@ -474,6 +474,8 @@ constexpr Invariante kInvarianti[] = {
     {"colori del consiglio", ControllaColoriConsiglio, "mostra caselle\nmostra lavagna"},
     {"applica un consiglio", ControllaApplica, "mostra caselle\nmostra lavagna"},
     {"priorita' dei consigli", ControllaPriorita, "mostra Form3\nmostra portaSu\nmostra portaGiu"},
+    {"orologio", ControllaOrologio, "mostra stato\nmostra TempGioco\nmostra NErr"},
+    {"scala", ControllaScala, "mostra stato\nmostra mIngrandisci\nmostra mRiduci"},
 };
 
 // The buttons whose display lasts while they are held.
@@ -520,9 +522,12 @@ Istantanea Istantanea::Di(Gioco& g, bool completa) {
   s.occupato = g.Occupato;
   s.form1Visibile = g.finestre.Form1Visibile;
   s.nonSalvate = MosseNonSalvate(g);
+  s.orologio = g.orologio;
+  s.scala = g.scala.Livello;
   if (completa)
-    s.modello = Modello{g.griglia,  g.registro,         g.verifica,  g.ricerca, g.partita,
-                        g.consigli, g.tabelle.Priorita, g.creazione, g.vista,   g.file};
+    s.modello =
+        Modello{g.griglia,          g.registro,  g.verifica, g.ricerca, g.partita, g.consigli,
+                g.tabelle.Priorita, g.creazione, g.vista,    g.file,    g.orologio};
   return s;
 }
 
@@ -558,7 +563,8 @@ std::string Istantanea::Differenza(const Istantanea& d) const {
                          {"Priorita", a.priorita == b.priorita},
                          {"creazione", a.creazione == b.creazione},
                          {"vista", a.vista == b.vista},
-                         {"file", a.file == b.file}})
+                         {"file", a.file == b.file},
+                         {"orologio", a.orologio == b.orologio}})
     if (!p.uguale) return p.nome;
   return {};
 }

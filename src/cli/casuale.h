@@ -53,6 +53,9 @@ struct Istantanea {
   // opened.
   bool form1Visibile = true;
   bool nonSalvate = false;
+  // The clock of the game and the window's size.
+  StatoOrologio orologio;
+  int scala = 0;
 
   // The whole model: its parts (the creation and file parts have no comparison of their own,
   // and only their flags and names are kept).
@@ -67,6 +70,7 @@ struct Istantanea {
     StatoCreazione creazione;
     StatoVista vista;
     StatoFile file;
+    StatoOrologio orologio;
   };
   std::optional<Modello> modello;
 
@@ -111,6 +115,9 @@ struct Invariante {
 std::string ControllaFinestre(Gioco& g, const DopoEvento& e);
 std::string ControllaChiusura(Gioco& g, const DopoEvento& e);
 std::string ControllaGuida(Gioco& g, const DopoEvento& e);
+// The checks of the clock of the status line and of the window's size (casuale_finestre.cpp).
+std::string ControllaOrologio(Gioco& g, const DopoEvento& e);
+std::string ControllaScala(Gioco& g, const DopoEvento& e);
 
 // The checks, in the order they run: an issue that adds a behaviour adds its checks here.
 std::span<const Invariante> Invarianti();

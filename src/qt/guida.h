@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTextBrowser>
+#include <QWidget>
+
+class QPushButton;
 
 namespace orv {
 
@@ -12,12 +15,26 @@ namespace orv {
 // ("guida"), in the installed tree (share/orvento/guida), and in the current folder.
 QStringList HelpFolders();
 
-class HelpWindow : public QTextBrowser {
+// The pages, and under them a "Chiudi" button; ESC closes the window too.
+class HelpWindow : public QWidget {
  public:
   HelpWindow();
   // Shows `page` from the first help folder that holds it; false (and a note in the window
   // itself) when none does.
   bool showPage(const QString& page);
+  // Shows the window over `over` (the main window), centred on it, or where it was if the player
+  // moved it since.
+  void showOver(const QWidget* over);
+  QTextBrowser* browser() const { return browser_; }
+  QPushButton* closeButton() const { return close_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  QTextBrowser* browser_;
+  QPushButton* close_;
+  bool placed_ = false;
 };
 
 // A picture of the program (an SVG of the resources) drawn at its own size on white, the colour

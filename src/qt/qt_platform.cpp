@@ -215,9 +215,7 @@ int QtPlatform::runCommand(const std::string& commandLine) {
 bool QtPlatform::showHelp(const std::string& helpFile) {
   if (!help_) help_ = std::make_unique<HelpWindow>();
   const bool found = help_->showPage(Q(helpFile));
-  help_->show();
-  help_->raise();
-  help_->activateWindow();
+  help_->showOver(window_);
   return found;
 }
 

@@ -6,6 +6,7 @@
 #include "trials/applica.h"
 #include "ui/avvio_chiusura.h"
 #include "ui/comandi_gioco.h"
+#include "ui/comodita.h"
 #include "ui/cursore.h"
 #include "ui/finestra.h"
 #include "ui/modi_vista.h"
@@ -123,6 +124,8 @@ void CollegaEventi(Gioco& g) {
   f.TempEr.onTimer = [&g] { TempEr_Timer(g); };
   f.TempCons.onTimer = [&g] { TempCons_Timer(g); };
   CollegaFinestre(g);
+  // Last: it wraps the handlers wired above.
+  CollegaComodita(g);
 }
 
 }  // namespace orv

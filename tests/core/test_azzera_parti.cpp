@@ -84,6 +84,17 @@ void SporcaPartiDelGioco(Gioco& g) {
   k.ConsiglioTrovato = true;
   k.InRicerca = true;
   k.RilascioAtteso = LivelloConsiglio::Valore;
+
+  StatoOrologio& o = g.orologio;
+  o.Avviato = true;
+  o.Finito = true;
+  o.InPausa = true;
+  o.Avvio = 100;
+  o.Accumulati = 30;
+  o.InizioTratto = 120;
+  o.Mostrati = 31;
+  o.ConsigliChiesti = 4;
+  o.ErroriFinali = 2;
 }
 
 TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {
@@ -97,6 +108,7 @@ TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {
   ASSERT_FALSE(g.ricerca == StatoRicerca{});
   ASSERT_FALSE(g.partita == StatoPartita{});
   ASSERT_FALSE(g.consigli == StatoConsigli{});
+  ASSERT_FALSE(g.orologio == StatoOrologio{});
 
   g.f.Azzera.onClick();
 
@@ -106,6 +118,7 @@ TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {
   EXPECT_TRUE(g.ricerca == StatoRicerca{});
   EXPECT_TRUE(g.partita == StatoPartita{});
   EXPECT_TRUE(g.consigli == StatoConsigli{});
+  EXPECT_TRUE(g.orologio == StatoOrologio{});
 }
 
 TEST(Azzera, KeepsWhatOutlivesAGame) {
@@ -130,6 +143,7 @@ TEST(Azzera, KeepsWhatOutlivesAGame) {
   g.cache.SenzaEsito[3].valori[4] = 5;
   g.tecniche.SoloTesti = true;
   g.f.Sugge0.setValue(true);
+  g.scala.Livello = 2;
 
   g.f.Azzera.onClick();
 
@@ -150,6 +164,7 @@ TEST(Azzera, KeepsWhatOutlivesAGame) {
   EXPECT_EQ(g.cache.SenzaEsito[3].valori[4], 5u);
   EXPECT_TRUE(g.tecniche.SoloTesti);
   EXPECT_TRUE(g.f.Sugge0.value());
+  EXPECT_EQ(g.scala.Livello, 2);
 }
 
 }  // namespace
