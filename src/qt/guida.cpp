@@ -78,14 +78,17 @@ bool HelpWindow::showPage(const QString& page) {
   return false;
 }
 
-QImage RenderPicture(const QString& name) {
+QImage RenderPicture(const QString& name, double ratio) {
   QSvgRenderer svg(QStringLiteral(":/") + name + QStringLiteral(".svg"));
   if (!svg.isValid()) return {};
-  QImage image(svg.defaultSize(), QImage::Format_RGB32);
+  const QSize size = svg.defaultSize();
+  QImage image(QSize(qRound(size.width() * ratio), qRound(size.height() * ratio)),
+               QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
   image.fill(Qt::white);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  svg.render(&p);
+  svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
   return image;
 }
 

@@ -38,7 +38,8 @@ class HelpWindow : public QWidget {
 };
 
 // A picture of the program (an SVG of the resources) drawn at its own size on white, the colour
-// that the picture windows leave out.
-QImage RenderPicture(const QString& name);
+// that the picture windows leave out. `ratio`: device pixels per pixel, so that a screen scaled
+// up shows the drawing sharp at the same size (its shape is cut from the picture at ratio 1).
+QImage RenderPicture(const QString& name, double ratio = 1.0);
 
 }  // namespace orv
