@@ -48,14 +48,14 @@ constexpr std::string_view kTasti[] = {
     "Su",  "Giu", "ESC", "Canc", "F1",  "F2",     "F11",      "F12",    "Invio", "a",
     "b",   "c",   "d",   "e",    "f",   "g",      "h",        "i",      "j",     "k",
     "l",   "m",   "n",   "o",    "p",   "q",      "r",        "s",      "t",     "u",
-    "v",   "w",   "x",   "y",    "z",   "spazio", "Sinistra", "Destra",
+    "v",   "w",   "x",   "y",    "z",   "spazio", "Sinistra", "Destra", "+",     "-",
 };
 constexpr std::string_view kModificatori[] = {"", "", "", "maiusc", "ctrl", "alt"};
 constexpr std::string_view kAzioniCasella[] = {"premi", "clic", "doppio", "punta"};
 constexpr std::string_view kRisposte[] = {"OK", "Annulla", "Si", "No"};
 constexpr std::string_view kVedute[] = {"lavagna",   "messaggi", "caselle",    "finestra",
                                         "tentativi", "bip",      "superficie", "dialoghi",
-                                        "finestre",  "comandi",  "stampe"};
+                                        "finestre",  "comandi",  "stampe",     "stato"};
 // The commands of the game files.
 constexpr std::string_view kComandiFile[] = {"Apri",   "mApri",    "Salva",  "mSalva",
                                              "mUsaSS", "mCreaDoc", "mStampa"};
@@ -627,6 +627,8 @@ constexpr Invariante kInvarianti[] = {
     {"griglia nei tentativi", ControllaGrigliaNeiTentativi, "mostra caselle\nmostra lavagna"},
     {"mosse provate", ControllaMosseProvate,
      "mostra tentativi\nmostra caselle\nmostra lavagna\nmostra Peri"},
+    {"orologio", ControllaOrologio, "mostra stato\nmostra TempGioco\nmostra NErr"},
+    {"scala", ControllaScala, "mostra stato\nmostra mIngrandisci\nmostra mRiduci"},
 };
 
 // The buttons whose display lasts while they are held.
@@ -674,6 +676,8 @@ Istantanea Istantanea::Di(Gioco& g, bool completa) {
   s.occupato = g.Occupato;
   s.form1Visibile = g.finestre.Form1Visibile;
   s.nonSalvate = MosseNonSalvate(g);
+  s.orologio = g.orologio;
+  s.scala = g.scala.Livello;
   s.correzione = g.correzione.Casella;
   if (CellaValida(s.correzione)) {
     s.candidatiCorretti = g.griglia.Can[s.correzione];

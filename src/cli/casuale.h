@@ -61,6 +61,9 @@ struct Istantanea {
   std::string spuntati;
   bool correzioneInTutti = false;
   int numErrori = 0;
+  // The clock of the game and the window's size.
+  StatoOrologio orologio;
+  int scala = 0;
 
   // The whole model: every per-game part (kPartiDelGioco), and of the parts that outlive a
   // game those an event may change.
@@ -126,6 +129,9 @@ std::string ControllaChiusura(Gioco& g, const DopoEvento& e);
 std::string ControllaGuida(Gioco& g, const DopoEvento& e);
 std::string ControllaDomandaPerdita(Gioco& g, const DopoEvento& e);
 std::string ControllaIncolla(Gioco& g, const DopoEvento& e);
+// The checks of the clock of the status line and of the window's size (casuale_finestre.cpp).
+std::string ControllaOrologio(Gioco& g, const DopoEvento& e);
+std::string ControllaScala(Gioco& g, const DopoEvento& e);
 
 // The checks of the guided trials (casuale_tentativi.cpp): the options of a start, the grid
 // left alone, the moves proved.

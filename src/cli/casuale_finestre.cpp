@@ -1,10 +1,12 @@
 // The random session and the windows around the main one: the events it draws for them and the
 // checks it makes of them.
+#include <cstdlib>
 #include <string>
 
 #include "cli/casuale.h"
 #include "cli/sessione_finestre.h"
 #include "files/testo_schema.h"
+#include "model/orologio.h"
 #include "toolkit/scripted_platform.h"
 #include "ui/avvio_chiusura.h"
 
@@ -39,7 +41,7 @@ const char* Nome(MsgResult r) {
 
 bool SessioneCasuale::PerFinestraPrincipale(const std::string& riga) {
   return riga.starts_with("tasto ") || riga.starts_with("scrivi ") || riga.starts_with("schema ") ||
-         riga == "chiudi";
+         riga == "chiudi" || riga.starts_with("finestra ");
 }
 
 SessioneCasuale::Evento SessioneCasuale::SuFinestre() {
@@ -75,6 +77,14 @@ SessioneCasuale::Evento SessioneCasuale::SuFinestre() {
   if (Caso(3000) == 0)
     return {std::string("figura ") + (Caso(2) ? "apertura" : "chiusura") + " bianca", nullptr,
             false};
+  // The window minimised, shown again and maximised, and time going by, for the clock of the
+  // status line: a few seconds mostly, sometimes most of an hour.
+  if (Caso(60) == 0) {
+    static constexpr const char* kStati[] = {"ridotta", "normale", "normale", "massimizzata"};
+    return {std::string("finestra ") + kStati[Caso(4)], nullptr, false};
+  }
+  if (Caso(30) == 0)
+    return {"attendi " + std::to_string(Caso(5) == 0 ? Caso(3601) : Caso(60)), nullptr, false};
   return {};
 }
 
@@ -197,6 +207,63 @@ std::string ControllaGuida(Gioco& g, const DopoEvento& e) {
   if (guida && !p->guideInstalled() && !avviso)
     return "la guida non c'è e nessun messaggio lo dice";
   if (guida && p->guideInstalled() && avviso) return "la guida si apre e il messaggio dice di no";
+  return {};
+}
+
+// The clock of the status line: it runs from the start of play to the full grid, stands still
+// while the window is minimised, never goes back within a game, and the line says what it counts;
+// once the game has ended, its totals stay.
+std::string ControllaOrologio(Gioco& g, const DopoEvento& e) {
+  const StatoOrologio& o = g.orologio;
+  const Form1& f = g.f;
+  if (!o.Avviato) {
+    if (!f.statusLine.empty()) return "riga di stato senza partita";
+    if (f.TempGioco.enabled()) return "timer dell'orologio in moto senza partita";
+    return {};
+  }
+  if (g.finestre.Terminato && f.TempGioco.enabled()) return "timer in moto a programma terminato";
+  const bool ridotta = f.windowState == WindowState::Minimized;
+  if (!o.Finito && o.InPausa != ridotta)
+    return ridotta ? "orologio in moto con la finestra ridotta"
+                   : "orologio fermo con la finestra aperta";
+  if (!o.Finito && g.griglia.Riempite == kCelle) return "griglia piena con l'orologio in moto";
+  const bool corre = !o.Finito && !o.InPausa && !g.finestre.Terminato;
+  if (corre && !f.TempGioco.enabled()) return "orologio in moto con il suo timer fermo";
+  if (!corre && f.TempGioco.enabled()) return "orologio fermo con il suo timer in moto";
+  // The line: the time as last read, the errors (those at the end once it came) and the hints.
+  const std::string& riga = f.statusLine;
+  const int errori = o.Finito ? o.ErroriFinali : g.partita.NumErrori;
+  if (riga.starts_with("Partita finita in ") != o.Finito) return "riga di stato: fine partita";
+  if ((riga.find("(in pausa)") != std::string::npos) != (o.InPausa && !o.Finito))
+    return "riga di stato: pausa";
+  if (riga.find(" " + TestoDurata(o.Mostrati) + " ") == std::string::npos)
+    return "riga di stato senza il tempo " + TestoDurata(o.Mostrati);
+  if (riga.find(" Errori " + std::to_string(errori) + " ") == std::string::npos)
+    return "riga di stato senza gli errori " + std::to_string(errori);
+  if (!riga.ends_with(" Consigli chiesti " + std::to_string(o.ConsigliChiesti)))
+    return "riga di stato senza i consigli chiesti";
+  // The same game as before the event (it started at the same reading of the clock).
+  const StatoOrologio& p = e.prima ? e.prima->orologio : o;
+  if (!p.Avviato || p.Avvio != o.Avvio) return {};
+  if (o.Mostrati < p.Mostrati) return "il tempo di gioco torna indietro";
+  if (o.ConsigliChiesti < p.ConsigliChiesti) return "consigli chiesti in meno";
+  if (p.InPausa && o.InPausa && o.Mostrati != p.Mostrati)
+    return "il tempo di gioco corre con la finestra ridotta";
+  if (p.Finito && !(o.Finito && o.Mostrati == p.Mostrati && o.ErroriFinali == p.ErroriFinali &&
+                    o.ConsigliChiesti == p.ConsigliChiesti))
+    return "i totali della partita finita cambiano";
+  return {};
+}
+
+// The window's size stays within its levels, moves one level at a time (or back to the design
+// size), and its two menu items are enabled while there is a size to go to.
+std::string ControllaScala(Gioco& g, const DopoEvento& e) {
+  const int l = g.scala.Livello;
+  if (l < kScalaMinima || l > kScalaMassima) return "livello di scala " + std::to_string(l);
+  if (g.f.mIngrandisci.enabled() != (l < kScalaMassima)) return "Ingrandisci abilitato male";
+  if (g.f.mRiduci.enabled() != (l > kScalaMinima)) return "Riduci abilitato male";
+  if (e.prima && l != 0 && std::abs(l - e.prima->scala) > 1)
+    return "scala da " + std::to_string(e.prima->scala) + " a " + std::to_string(l);
   return {};
 }
 

@@ -14,6 +14,7 @@
 #include "cli/sessione_finestre.h"
 #include "model/gioco.h"
 #include "toolkit/scripted_platform.h"
+#include "ui/comodita.h"
 #include "ui/finestra.h"
 
 namespace orv {
@@ -109,6 +110,11 @@ bool Sessione::DecodificaTasto(const std::string& t, bool maiuscolo, Tasto& k) {
     return true;
   }
   if (t.size() != 1) return false;
+  // "+" and "-" are the keys the toolkit names by their own codes (the keypad's are apart).
+  if (t == "+" || t == "-") {
+    k = {t == "+" ? kTastoPiu : kTastoMeno, t[0]};
+    return true;
+  }
   unsigned char ch = static_cast<unsigned char>(t[0]);
   if (std::isdigit(ch)) {
     k = {ch, ch};
@@ -323,6 +329,39 @@ int Sessione::Comando(const std::string& riga) {
   }
   if (cmd == "timer") return w.size() == 2 ? TimerCmd(w[1]) : Errore("uso: timer NOME");
   if (cmd == "mostra") return w.size() == 2 ? Mostra(w[1]) : Errore("uso: mostra COSA");
+  if (cmd == "finestra") {
+    // The main window minimised, shown again or maximised by the desktop.
+    if (w.size() != 2) return Errore("uso: finestra ridotta|normale|massimizzata");
+    WindowState stato = WindowState::Normal;
+    if (w[1] == "ridotta")
+      stato = WindowState::Minimized;
+    else if (w[1] == "massimizzata")
+      stato = WindowState::Maximized;
+    else if (w[1] != "normale")
+      return Errore("uso: finestra ridotta|normale|massimizzata");
+    if (!AllaFinestraPrincipale()) return kSessioneOk;
+    if (g_.f.windowState == stato) return kSessioneOk;
+    g_.f.windowState = stato;
+    if (g_.f.onResize) g_.f.onResize();
+    return kSessioneOk;
+  }
+  if (cmd == "attendi") {
+    // Time goes by: the clock of the platform moves on.
+    double secondi = -1;
+    if (w.size() == 2) {
+      try {
+        std::size_t n = 0;
+        secondi = std::stod(w[1], &n);
+        if (n != w[1].size()) secondi = -1;
+      } catch (...) {
+        secondi = -1;
+      }
+    }
+    // Up to an hour at a time: a clock that counts from midnight cannot tell a whole day.
+    if (!(secondi >= 0 && secondi <= 3600)) return Errore("uso: attendi SECONDI (0..3600)");
+    platform_.advanceClock(secondi);
+    return kSessioneOk;
+  }
   return Errore("comando sconosciuto");
 }
 
@@ -483,10 +522,8 @@ int Sessione::Premi(const Tasto& k, int shift) {
 }
 
 void Sessione::Scorciatoia(int codice, int shift) {
-  const char* tasto = codice == tasti::F2               ? "F2"
-                      : codice == tasti::F12            ? "F12"
-                      : codice == 'P' && shift == kCtrl ? "Ctrl+P"
-                                                        : nullptr;
+  (void)shift;
+  const char* tasto = codice == tasti::F2 ? "F2" : codice == tasti::F12 ? "F12" : nullptr;
   if (!tasto) return;
   for (MenuItem* m : g_.f.menu)
     if (m->shortcut() == tasto && m->onClick && Raggiungibile(*m)) m->onClick();
@@ -623,6 +660,13 @@ int Sessione::Mostra(const std::string& cosa) {
     out_ << "Form3 " << Virgolette(g_.f3.caption) << " aperta=" << SiNo(g_.f3.aperto) << "\n";
     for (int i = 0; i < g_.f3.Prio.count(); ++i)
       out_ << (i == g_.f3.Prio.listIndex() ? "> " : "  ") << Virgolette(g_.f3.Prio.item(i)) << "\n";
+    return kSessioneOk;
+  }
+  if (cosa == "stato") {
+    // The window's status bar, and the size the window shows everything at.
+    out_ << "stato " << Virgolette(g_.f.statusLine) << "\n";
+    out_ << "scala " << g_.scala.Livello << " (" << Numero(FattoreScala(g_.scala.Livello) * 100)
+         << "%)\n";
     return kSessioneOk;
   }
   if (cosa == "finestre") {

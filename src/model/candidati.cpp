@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "model/celle.h"
+#include "model/orologio.h"
 #include "model/vista.h"
 
 namespace orv {
@@ -109,6 +110,7 @@ void SegnalaErrore(Gioco& g) {
   g.partita.ErroreInGriglia = true;
   ++g.partita.NumErrori;
   g.f.NErr.setCaption(TestoErrori(g.partita.NumErrori));
+  SeguiOrologio(g);
   g.consigli.ModoConsigli = false;
   for (int c = 0; c < kCelle; ++c) {
     if (g.HaValore(c) && g.griglia.Orig[c] == Origine::Blu &&

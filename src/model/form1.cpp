@@ -19,12 +19,12 @@ Font Carattere(const char* name, double size, bool bold = false, bool italic = f
 
 Form1::Form1()
     : mFile("mFile", "", "File"),
-      mApri("mApri", "mFile", "Apri un Sudoku esistente"),
+      mApri("mApri", "mFile", "Apri un Sudoku esistente", "Ctrl+O"),
       mCrea("mCrea", "mFile", "Crea un Sudoku nuovo"),
       mAzzer("mAzzer", "mFile", "Azzera Tutto"),
-      mSalva("mSalva", "mFile", "Salva"),
+      mSalva("mSalva", "mFile", "Salva", "Ctrl+S"),
       msp1("msp1", "mFile", "-"),
-      mChiudi("mChiudi", "mFile", "Chiudi"),
+      mChiudi("mChiudi", "mFile", "Chiudi", "Ctrl+Q"),
       mAzio("mAzio", "", "Visualizza"),
       mSugge0("mSugge0", "mAzio", "Nascondi Candidati"),
       mSugge1("mSugge1", "mAzio", "Mosra Candidati (Tutti)"),
@@ -33,6 +33,10 @@ Form1::Form1()
       mSugge8("mSugge8", "mAzio", "Tentativi su Tutti"),
       msp2("msp2", "mAzio", "-"),
       mSoluz("mSoluz", "mAzio", "Soluzione", "F12"),
+      msp12("msp12", "mAzio", "-"),
+      mIngrandisci("mIngrandisci", "mAzio", "Ingrandisci", "Ctrl++"),
+      mRiduci("mRiduci", "mAzio", "Riduci", "Ctrl+-"),
+      mDimNormale("mDimNormale", "mAzio", "Dimensione normale", "Ctrl+0"),
       mStrumenti("mStrumenti", "", "Strumenti"),
       mApplica("mApplica", "mStrumenti", "Applica Consiglio o Tentativo", "F2"),
       msp3("msp3", "mStrumenti", "-"),
@@ -237,14 +241,16 @@ Form1::Form1()
   Poss3.move(9000, 6000, 0, 0);
   Poss3.setVisible(false);
 
-  menu = {&mFile,    &mApri,   &mCrea,    &mAzzer,  &mSalva,  &msp1,  &mChiudi,   &mAzio,
-          &mSugge0,  &mSugge1, &mSugge2,  &mSugge6, &mSugge8, &msp2,  &mSoluz,    &mStrumenti,
-          &mApplica, &msp3,    &mCanMoss, &mNuoVal, &mRicMan, &msp4,  &mPerSuCom, &mMosRiso,
-          &mRicFla,  &msp9,    &mFunzAva, &mOpzio,  &mValuta, &msp11, &mCreaDoc,  &msp5,
-          &mUsaSS,   &mAiuto,  &mGuida,   &n0,      &n1,      &n2,    &n3,        &n4,
-          &n5,       &n6,      &n7,       &n8,      &n9,      &n10,   &n11,       &n12,
-          &n13,      &n14,     &n15,      &n16,     &n17,     &m20,   &m21,       &m22,
-          &m23,      &m24,     &m30,      &msp8,    &mInfo};
+  menu = {&mFile,   &mApri,    &mCrea,        &mAzzer,  &mSalva,      &msp1,       &mChiudi,
+          &mAzio,   &mSugge0,  &mSugge1,      &mSugge2, &mSugge6,     &mSugge8,    &msp2,
+          &mSoluz,  &msp12,    &mIngrandisci, &mRiduci, &mDimNormale, &mStrumenti, &mApplica,
+          &msp3,    &mCanMoss, &mNuoVal,      &mRicMan, &msp4,        &mPerSuCom,  &mMosRiso,
+          &mRicFla, &msp9,     &mFunzAva,     &mOpzio,  &mValuta,     &msp11,      &mCreaDoc,
+          &msp5,    &mUsaSS,   &mAiuto,       &mGuida,  &n0,          &n1,         &n2,
+          &n3,      &n4,       &n5,           &n6,      &n7,          &n8,         &n9,
+          &n10,     &n11,      &n12,          &n13,     &n14,         &n15,        &n16,
+          &n17,     &m20,      &m21,          &m22,     &m23,         &m24,        &m30,
+          &msp8,    &mInfo};
   // "Modifica" stands between "File" and "Visualizza".
   menu.insert(std::find(menu.begin(), menu.end(), &mAzio),
               {&mModifica, &mCopia, &mCopiaGioco, &mIncolla});
@@ -266,7 +272,7 @@ std::vector<Control*> Form1::controlli() {
       &Fatti,    &Resto,   &NErr,    &Semaf,    &SemaLab, &FraCons,    &ListCons, &Cons0,
       &Cons1,    &Cons2,   &Cons3,   &Applica,  &Tenta0,  &VaiTenta,   &AppTenta, &PersTra,
       &ImaCompl, &CorCanF, &CorCanT, &CorCan,   &CorVF,   &Civetta,    &IPeri,    &Peri,
-      &APeri,    &Poss2,   &Poss3,   &TempCons, &TempEr};
+      &APeri,    &Poss2,   &Poss3,   &TempCons, &TempEr,  &TempGioco};
   perOgniArray([&](auto& arr) {
     for (int i = 0; i < arr.upperBound(); ++i)
       if (arr.loaded(i)) v.push_back(&arr[i]);

@@ -39,6 +39,9 @@ inline constexpr int F11 = 122;
 inline constexpr int F12 = 123;
 }  // namespace tasti
 
+// The window's state on the desktop, as the toolkit reports it when it changes.
+enum class WindowState { Normal, Minimized, Maximized };
+
 using KeyHandler = std::function<void(int keyCode, int shift)>;
 using KeyPressHandler = std::function<void(int ascii)>;
 
@@ -59,6 +62,11 @@ struct Form1 {
   KeyHandler onKeyDown;
   KeyHandler onKeyUp;
   KeyPressHandler onKeyPress;
+  // The line of the window's status bar (the clock and the summary of the game).
+  std::string statusLine;
+  // Set by the window before it calls onResize: minimised, restored, maximised.
+  WindowState windowState = WindowState::Normal;
+  Handler onResize;
 
   Button Apri{"Apri"}, DatIniz{"DatIniz"}, Gioca{"Gioca"}, Salva{"Salva"}, Azzera{"Azzera"};
 
@@ -98,13 +106,16 @@ struct Form1 {
   PictureBox IPeri{"IPeri"}, Peri{"Peri"}, APeri{"APeri"};
   ListBox Poss2{"Poss2", true}, Poss3{"Poss3", true};
   Timer TempCons{"TempCons", 500}, TempEr{"TempEr", 1000};
+  // Moves the clock of the status line on, once a second while a game is played.
+  Timer TempGioco{"TempGioco", 1000};
 
   // The menus in window order; separators are items whose caption is "-".
   MenuItem mFile, mApri, mCrea, mAzzer, mSalva, msp1, mChiudi, mAzio, mSugge0, mSugge1, mSugge2,
-      mSugge6, mSugge8, msp2, mSoluz, mStrumenti, mApplica, msp3, mCanMoss, mNuoVal, mRicMan, msp4,
-      mPerSuCom, mMosRiso, mRicFla, msp9, mFunzAva, mOpzio, mValuta, msp11, mCreaDoc, msp5, mUsaSS,
-      mAiuto, mGuida, n0, n1, n2, n3, n4, n5, n6, n7, n8, n9, n10, n11, n12, n13, n14, n15, n16,
-      n17, m20, m21, m22, m23, m24, m30, msp8, mInfo;
+      mSugge6, mSugge8, msp2, mSoluz, msp12, mIngrandisci, mRiduci, mDimNormale, mStrumenti,
+      mApplica, msp3, mCanMoss, mNuoVal, mRicMan, msp4, mPerSuCom, mMosRiso, mRicFla, msp9,
+      mFunzAva, mOpzio, mValuta, msp11, mCreaDoc, msp5, mUsaSS, mAiuto, mGuida, n0, n1, n2, n3, n4,
+      n5, n6, n7, n8, n9, n10, n11, n12, n13, n14, n15, n16, n17, m20, m21, m22, m23, m24, m30,
+      msp8, mInfo;
   // The menu "Modifica": the schema or the game copied as one line, a schema pasted.
   MenuItem mModifica, mCopia, mCopiaGioco, mIncolla;
   // "Stampa..." (menu File): the page of the game printed from the window.

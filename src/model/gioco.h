@@ -359,6 +359,40 @@ struct StatoCorrezione {
   bool operator==(const StatoCorrezione&) const = default;
 };
 
+// The clock of a game and the summary the status line gives of it: the time of play from the
+// start of play to the end of the game, paused while the window is minimised, the errors and the
+// hints asked. Made anew by the reset, so each game starts from nothing; stored nowhere.
+struct StatoOrologio {
+  bool Avviato = false;
+  bool Finito = false;
+  bool InPausa = false;
+  // The clock's reading when the game started.
+  double Avvio = 0;
+  // Seconds of play before the stretch under way, and the clock's reading when that began.
+  double Accumulati = 0;
+  double InizioTratto = 0;
+  // The time last shown: the time of play never goes back, whatever the clock says.
+  double Mostrati = 0;
+  int ConsigliChiesti = 0;
+  // The errors when the game ended: the totals stay as they were then.
+  int ErroriFinali = 0;
+  bool operator==(const StatoOrologio&) const = default;
+};
+
+// The size the window shows everything at, as "Ingrandisci", "Riduci" and "Dimensione normale"
+// choose it: a level, 0 for the design size. It outlives the reset (a size is the player's, not
+// the game's).
+inline constexpr int kScalaMinima = -3;
+inline constexpr int kScalaMassima = 6;
+struct StatoScala {
+  int Livello = 0;
+  // Counts the three commands, so that the window takes the size asked even when the level
+  // stays (Dimensione normale after the window was resized by hand).
+  int Richieste = 0;
+};
+// How many times the design size a level shows (1 for level 0).
+double FattoreScala(int livello);
+
 // The windows around the main one and where the program stands in its life: the opening
 // picture, the main window, the closing picture, the end. Left alone by the reset.
 struct StatoFinestre {
@@ -391,6 +425,7 @@ struct Gioco {
   StatoSalvataggio salvataggio;
   StatoCorrezione correzione;
   StatoTentativi tentativi;
+  StatoOrologio orologio;
 
   // Left alone by the reset.
   StatoCreazione creazione;
@@ -401,6 +436,7 @@ struct Gioco {
   Cache cache;
   OpzioniTecniche tecniche;
   StatoFinestre finestre;
+  StatoScala scala;
 
   // Set while a verification, a search, a trial step or a creation runs: handlers that start
   // such work check it, so that events let through by the long procedure cannot start another.
@@ -435,6 +471,7 @@ inline constexpr std::tuple kPartiDelGioco{
     ParteDelGioco<StatoSalvataggio>{"salvataggio", &Gioco::salvataggio},
     ParteDelGioco<StatoCorrezione>{"correzione", &Gioco::correzione},
     ParteDelGioco<StatoTentativi>{"tentativi", &Gioco::tentativi},
+    ParteDelGioco<StatoOrologio>{"orologio", &Gioco::orologio},
 };
 
 // f(nome, parte) for each per-game part of g, in the list's order; g may be const.

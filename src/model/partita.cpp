@@ -1,6 +1,7 @@
 #include "model/partita.h"
 
 #include "model/candidati.h"
+#include "model/orologio.h"
 #include "model/registro.h"
 
 namespace orv {
@@ -13,6 +14,8 @@ void ContaErrore(Gioco& g) {
   f.TempEr.setEnabled(true);
   ++g.partita.NumErrori;
   f.NErr.setCaption(TestoErrori(g.partita.NumErrori));
+  // The summary of the status bar counts it at once.
+  SeguiOrologio(g);
 }
 
 void SemaforoVerde(Gioco& g) {

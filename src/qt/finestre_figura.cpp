@@ -52,7 +52,7 @@ void PictureWindow::mirror() {
     timer_.stop();
   }
   if (w_.visibile && !shown_) {
-    picture_ = RenderPicture(QString::fromStdString(w_.Picture1.picture()));
+    picture_ = RenderPicture(QString::fromStdString(w_.Picture1.picture()), devicePixelRatioF());
     setFixedSize(Px(w_.width), Px(w_.height));
     // The region of the core's shape; an empty shape leaves nothing to see, and the window is
     // still there for its timer.

@@ -21,9 +21,9 @@ void InstallFontSubstitutions() {
   }
 }
 
-QFont ToQFont(const Font& f) {
+QFont ToQFont(const Font& f, double scala) {
   QFont q(QString::fromStdString(f.name));
-  q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0))));
+  q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.size * 96.0 / 72.0 * scala))));
   q.setBold(f.bold);
   q.setItalic(f.italic);
   return q;

@@ -14,7 +14,8 @@ void InstallFontSubstitutions();
 
 // Sizes are points on the 96-dpi screen the layout is drawn for; they are turned into pixels so
 // that text keeps its size relative to the controls (which are placed in pixels) whatever dpi the
-// display reports.
-QFont ToQFont(const Font& f);
+// display reports. `scala` is the window's scale: the text grows with the controls, drawn at its
+// new size rather than stretched.
+QFont ToQFont(const Font& f, double scala = 1.0);
 
 }  // namespace orv

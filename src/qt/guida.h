@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTextBrowser>
+#include <QWidget>
+
+class QPushButton;
 
 namespace orv {
 
@@ -15,7 +18,8 @@ QStringList InstalledHelpFolders();
 // Where F1 looks for the help pages, in order: the installed folders, then the current folder.
 QStringList HelpFolders();
 
-class HelpWindow : public QTextBrowser {
+// The pages, and under them a "Chiudi" button; ESC closes the window too.
+class HelpWindow : public QWidget {
  public:
   HelpWindow();
   // Shows `page` from the first help folder that holds it; false (and a note in the window
@@ -23,10 +27,24 @@ class HelpWindow : public QTextBrowser {
   bool showPage(const QString& page);
   // Shows this page file, its links read from its own folder.
   void showFile(const QFileInfo& file);
+  // Shows the window over `over` (the main window), centred on it, or where it was if the player
+  // moved it since.
+  void showOver(const QWidget* over);
+  QTextBrowser* browser() const { return browser_; }
+  QPushButton* closeButton() const { return close_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+
+ private:
+  QTextBrowser* browser_;
+  QPushButton* close_;
+  bool placed_ = false;
 };
 
 // A picture of the program (an SVG of the resources) drawn at its own size on white, the colour
-// that the picture windows leave out.
-QImage RenderPicture(const QString& name);
+// that the picture windows leave out. `ratio`: device pixels per pixel, so that a screen scaled
+// up shows the drawing sharp at the same size (its shape is cut from the picture at ratio 1).
+QImage RenderPicture(const QString& name, double ratio = 1.0);
 
 }  // namespace orv

@@ -1,6 +1,9 @@
 #include "qt/keys.h"
 
+#include <QKeySequence>
+
 #include "toolkit/controls.h"
+#include "ui/comodita.h"
 
 namespace orv {
 
@@ -69,9 +72,32 @@ int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers) {
       return 45;
     case Qt::Key_Delete:
       return 46;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      return kTastoPiu;
+    case Qt::Key_Minus:
+      return kTastoMeno;
     default:
       return -1;
   }
+}
+
+void StandardShortcut(const QKeyEvent& e, int& code, int& shift) {
+  struct Standard {
+    QKeySequence::StandardKey key;
+    int code;
+  };
+  for (const Standard s :
+       {Standard{QKeySequence::Open, 'O'}, Standard{QKeySequence::Save, 'S'},
+        Standard{QKeySequence::New, 'N'}, Standard{QKeySequence::Quit, 'Q'},
+        Standard{QKeySequence::Print, 'P'}, Standard{QKeySequence::Copy, 'C'},
+        Standard{QKeySequence::Paste, 'V'}, Standard{QKeySequence::ZoomIn, kTastoPiu},
+        Standard{QKeySequence::ZoomOut, kTastoMeno}})
+    if (e.matches(s.key)) {
+      code = s.code;
+      shift = kCtrl;
+      return;
+    }
 }
 
 int ShiftState(Qt::KeyboardModifiers modifiers) {

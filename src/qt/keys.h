@@ -11,6 +11,10 @@ namespace orv {
 int VirtualKey(int qtKey, Qt::KeyboardModifiers modifiers);
 // kShift | kCtrl | kAlt.
 int ShiftState(Qt::KeyboardModifiers modifiers);
+// A key that is one of Qt's standard key sequences for a command of the window (Open, Save, New,
+// Quit, ZoomIn, ZoomOut) becomes the key the window's handlers know for it (Ctrl+O, Ctrl+S,
+// Ctrl+N, Ctrl+Q, Ctrl++, Ctrl+-), whatever the platform binds them to; any other key stays.
+void StandardShortcut(const QKeyEvent& e, int& code, int& shift);
 // The character code a key press types (0..255), -1 when it types none.
 int TypedCharacter(const QKeyEvent& e);
 

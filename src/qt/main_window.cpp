@@ -6,14 +6,17 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -42,10 +45,39 @@ void SetColours(QWidget* w, std::initializer_list<QPalette::ColorRole> backRoles
   if (p != w->palette()) w->setPalette(p);
 }
 
-void SetFont(QWidget* w, const Font& f) {
-  const QFont q = ToQFont(f);
+void SetFont(QWidget* w, const Font& f, double scala) {
+  const QFont q = ToQFont(f, scala);
   if (q != w->font()) w->setFont(q);
 }
+
+// The ticks of options and check boxes grow with their text; at the design size the style's own
+// size stands.
+void SetIndicator(QWidget* w, const char* kind, double scala) {
+  QString sheet;
+  if (std::abs(scala - 1.0) > 1e-9) {
+    const int side = static_cast<int>(std::lround(13 * scala));
+    sheet = QStringLiteral("%1::indicator { width: %2px; height: %2px; }")
+                .arg(QLatin1String(kind))
+                .arg(side);
+  }
+  if (w->styleSheet() != sheet) w->setStyleSheet(sheet);
+}
+
+// Under the menus: the surface at the window's scale, in the middle of whatever room the window
+// gives it. It asks for the room of the size chosen in "Visualizza".
+class Area : public QWidget {
+ public:
+  Area(std::function<QSize()> hint, std::function<void()> resized, QWidget* parent)
+      : QWidget(parent), hint_(std::move(hint)), resized_(std::move(resized)) {}
+  QSize sizeHint() const override { return hint_(); }
+
+ protected:
+  void resizeEvent(QResizeEvent*) override { resized_(); }
+
+ private:
+  std::function<QSize()> hint_;
+  std::function<void()> resized_;
+};
 
 Qt::Alignment LabelAlignment(const std::string& name) {
   // Cells, headings, the counter and the semaphore caption sit in the middle of their label;
@@ -96,18 +128,32 @@ MouseButton ButtonsHeld(Qt::MouseButtons b) {
 }  // namespace
 
 MainWindow::MainWindow(Gioco& g, QWidget* parent) : QMainWindow(parent), g_(g) {
-  surface_ = new QWidget(this);
-  surface_->setFixedSize(Px(g.f.width), Px(g.f.height));
+  area_ = new Area(
+      [this] {
+        const double z = FattoreScala(g_.scala.Livello);
+        return QSize(Px(g_.f.width, z), Px(g_.f.height, z));
+      },
+      [this] { relayout(); }, this);
+  area_->setMinimumSize(Px(g.f.width, FattoreScala(kScalaMinima)),
+                        Px(g.f.height, FattoreScala(kScalaMinima)));
+  area_->setAutoFillBackground(true);
+  SetColours(area_, {QPalette::Window}, ToQColor(kFacciaPulsante), {QPalette::WindowText},
+             ToQColor(kTestoPulsante));
+  richieste_ = g.scala.Richieste;
+  surface_ = new QWidget(area_);
+  surface_->setGeometry(0, 0, Px(g.f.width), Px(g.f.height));
   surface_->setAutoFillBackground(true);
   SetColours(surface_, {QPalette::Window}, ToQColor(kFacciaPulsante), {QPalette::WindowText},
              ToQColor(kTestoPulsante));
   // Keys go to the window's handlers; the surface keeps the focus so that no button or option
   // takes them for itself.
   surface_->setFocusPolicy(Qt::StrongFocus);
-  setCentralWidget(surface_);
+  setCentralWidget(area_);
   // The status line is there from the start, so that the window keeps its size when it first
-  // has something to say.
-  statusBar()->setSizeGripEnabled(false);
+  // has something to say. The clock and the summary of the game stand on its right.
+  clock_ = new QLabel(this);
+  clock_->setObjectName(QStringLiteral("orologio"));
+  statusBar()->addPermanentWidget(clock_);
 
   // Bottom to top: the grid lines over nothing, every single control above them; the cells and
   // headings (array members) are slid under the lines as they are made.
@@ -149,7 +195,9 @@ MainWindow::MainWindow(Gioco& g, QWidget* parent) : QMainWindow(parent), g_(g) {
   buildMenus();
   buildTimers();
   sync();
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // The size the area asks for, whole: left to itself, a window starts no larger than two thirds
+  // of a small screen.
+  resize(sizeHint());
   qApp->installEventFilter(this);
   surface_->setFocus();
 }
@@ -385,7 +433,7 @@ void MainWindow::apply(Mirror& m) {
     w->hide();
     return;
   }
-  const QRect r = InsideFrames(c, PxRect(c));
+  const QRect r = InsideFrames(c, PxRect(c, scala_));
   if (w->geometry() != r) w->setGeometry(r);
   w->setEnabled(c.enabled());
   const QString tip = Q(c.tooltip());
@@ -394,7 +442,7 @@ void MainWindow::apply(Mirror& m) {
   switch (c.kind()) {
     case Kind::Label: {
       auto* l = static_cast<LabelView*>(w);
-      l->mirror(c);
+      l->mirror(c, scala_);
       // A caption longer than its label widens it, as a label sized to its caption would be:
       // " 2 Errori" and the counter must be read whole.
       const int extra = l->wraps() ? 0 : l->textWidth() - r.width();
@@ -411,7 +459,7 @@ void MainWindow::apply(Mirror& m) {
     case Kind::Button: {
       auto* b = static_cast<QPushButton*>(w);
       if (b->text() != Q(c.caption())) b->setText(Q(c.caption()));
-      SetFont(b, c.font());
+      SetFont(b, c.font(), scala_);
       SetColours(b, {QPalette::Button}, back, {QPalette::ButtonText}, fore);
       break;
     }
@@ -420,7 +468,8 @@ void MainWindow::apply(Mirror& m) {
       const QSignalBlocker block(r);
       if (r->text() != Q(c.caption())) r->setText(Q(c.caption()));
       r->setChecked(static_cast<OptionButton&>(c).value());
-      SetFont(r, c.font());
+      SetFont(r, c.font(), scala_);
+      SetIndicator(r, "QRadioButton", scala_);
       SetColours(r, {QPalette::Window, QPalette::Button}, back,
                  {QPalette::WindowText, QPalette::ButtonText}, fore);
       break;
@@ -430,7 +479,8 @@ void MainWindow::apply(Mirror& m) {
       const QSignalBlocker block(b);
       if (b->text() != Q(c.caption())) b->setText(Q(c.caption()));
       b->setChecked(static_cast<CheckBox&>(c).checked());
-      SetFont(b, c.font());
+      SetFont(b, c.font(), scala_);
+      SetIndicator(b, "QCheckBox", scala_);
       SetColours(b, {QPalette::Window}, back, {QPalette::WindowText, QPalette::ButtonText}, fore);
       break;
     }
@@ -450,7 +500,9 @@ void MainWindow::apply(Mirror& m) {
       if (index < 0 && b->placeholderText() != Q(combo.text()))
         b->setPlaceholderText(Q(combo.text()));
       if (b->currentIndex() != index) b->setCurrentIndex(index);
-      SetFont(b, c.font());
+      SetFont(b, c.font(), scala_);
+      static_cast<ComboView*>(b)->setScala(scala_);
+      b->view()->setMinimumWidth(Px(720, scala_));
       break;
     }
     case Kind::ListBox: {
@@ -470,7 +522,7 @@ void MainWindow::apply(Mirror& m) {
       } else if (l->currentRow() != list.listIndex()) {
         l->setCurrentRow(list.listIndex());
       }
-      SetFont(l, c.font());
+      SetFont(l, c.font(), scala_);
       SetColours(l, {QPalette::Base, QPalette::Window}, back,
                  {QPalette::Text, QPalette::WindowText}, fore);
       break;
@@ -479,15 +531,15 @@ void MainWindow::apply(Mirror& m) {
       auto* e = static_cast<QLineEdit*>(w);
       const QSignalBlocker block(e);
       if (e->text() != Q(c.caption())) e->setText(Q(c.caption()));
-      SetFont(e, c.font());
+      SetFont(e, c.font(), scala_);
       SetColours(e, {QPalette::Base}, back, {QPalette::Text}, fore);
       break;
     }
     case Kind::Frame:
-      static_cast<FrameView*>(w)->mirror(c);
+      static_cast<FrameView*>(w)->mirror(c, scala_);
       break;
     case Kind::PictureBox:
-      static_cast<PictureView*>(w)->mirror(static_cast<PictureBox&>(c));
+      static_cast<PictureView*>(w)->mirror(static_cast<PictureBox&>(c), scala_);
       break;
     case Kind::Shape:
       static_cast<ShapeView*>(w)->mirror(static_cast<Shape&>(c));
@@ -506,7 +558,7 @@ QRect MainWindow::InsideFrames(const Control& c, QRect r) const {
   // chooser across "Mostra Candidati") stops short of it.
   for (const Mirror& m : singles_) {
     if (m.control->kind() != Kind::Frame || !m.control->visible()) continue;
-    const QRect frame = PxRect(*m.control);
+    const QRect frame = PxRect(*m.control, scala_);
     if (c.container() == m.control->name()) {
       return r.intersected(QRect(2, 0, frame.width() - 4, frame.height() - 2));
     }
@@ -570,6 +622,11 @@ void MainWindow::syncWindowState() {
     caption_ = g_.f.caption;
     setWindowTitle(Q(caption_));
   }
+  if (const QString clock = Q(g_.f.statusLine); clock_->text() != clock) clock_->setText(clock);
+  if (g_.scala.Richieste != richieste_) {
+    richieste_ = g_.scala.Richieste;
+    applyZoom();
+  }
   const bool busy = g_.f.mousePointer == MousePointer::Hourglass;
   if (busy != hourglass_) {
     hourglass_ = busy;
@@ -602,6 +659,62 @@ void MainWindow::notAvailable(const std::string& what) {
 
 QString MainWindow::statusText() const {
   return statusBar()->currentMessage();
+}
+
+QString MainWindow::clockText() const {
+  return clock_->text();
+}
+
+void MainWindow::relayout() {
+  if (surface_ == nullptr || overlay_ == nullptr) return;
+  const double w = Px(g_.f.width), h = Px(g_.f.height);
+  const double s = std::max(0.25, std::min(area_->width() / w, area_->height() / h));
+  const QSize size(Px(g_.f.width, s), Px(g_.f.height, s));
+  surface_->setGeometry(QRect(
+      QPoint((area_->width() - size.width()) / 2, (area_->height() - size.height()) / 2), size));
+  overlay_->setGeometry(surface_->rect());
+  if (std::abs(s - scala_) < 1e-9) return;
+  scala_ = s;
+  overlay_->setScala(s);
+  overlay_->update();
+  if (priorita_ != nullptr) priorita_->setFixedSize(Px(g_.f3.width, s), Px(g_.f3.height, s));
+  // Every widget placed and lettered again at the new scale.
+  for (Mirror& m : singles_) m.revision = kNever;
+  for (ArrayMirror& a : arrays_) {
+    a.changes = kNever;
+    for (Mirror& m : a.members) m.revision = kNever;
+  }
+  if (syncing_)
+    QTimer::singleShot(0, this, [this] { sync(); });
+  else
+    sync();
+}
+
+void MainWindow::applyZoom() {
+  area_->updateGeometry();
+  if (!isVisible()) {
+    adjustSize();
+    return;
+  }
+  // A maximised window gives up its maximised state for the size asked for.
+  if (isMaximized() || isFullScreen()) showNormal();
+  QSize whole = area_->sizeHint() + (size() - area_->size());
+  if (const QScreen* s = screen()) whole = whole.boundedTo(s->availableGeometry().size());
+  resize(whole);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  const Qt::WindowStates s = windowState();
+  const WindowState state = (s & Qt::WindowMinimized) ? WindowState::Minimized
+                            : (s & (Qt::WindowMaximized | Qt::WindowFullScreen))
+                                ? WindowState::Maximized
+                                : WindowState::Normal;
+  if (state == g_.f.windowState) return;
+  g_.f.windowState = state;
+  if (const Handler h = g_.f.onResize) h();
+  sync();
 }
 
 namespace {
@@ -638,7 +751,8 @@ void MainWindow::click(const Lookup& control) {
 void MainWindow::mouse(const Lookup& control, MouseAction action, const QMouseEvent& e) {
   Control* c = control();
   if (c == nullptr) return;
-  const double x = e.position().x() * 15.0, y = e.position().y() * 15.0;
+  // Back to twips at the design size, whatever the scale the window shows it at.
+  const double x = e.position().x() * 15.0 / scala_, y = e.position().y() * 15.0 / scala_;
   const int shift = ShiftState(e.modifiers());
   MouseHandler h;
   MouseButton button = ButtonOf(e.button());
@@ -769,8 +883,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   lastKeyReceiver_ = w;
 
   const auto* ke = static_cast<const QKeyEvent*>(event);
-  const int code = VirtualKey(ke->key(), ke->modifiers());
+  int code = VirtualKey(ke->key(), ke->modifiers());
   int shift = ShiftState(ke->modifiers());
+  StandardShortcut(*ke, code, shift);
   // A modifier key pressed holds itself, whatever the system reports with its press.
   if (type == QEvent::KeyPress) {
     if (code == 16) shift |= kShift;
@@ -805,8 +920,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     consumed = shortcut("F2") || consumed;
   else if (code == tasti::F12)
     consumed = shortcut("F12") || consumed;
-  else if (code == 'P' && shift == kCtrl)
-    consumed = shortcut("Ctrl+P") || consumed;
   sync();
   return consumed;
 }

@@ -21,6 +21,7 @@
 
 class QAction;
 class QDialog;
+class QLabel;
 
 namespace orv {
 
@@ -53,9 +54,17 @@ class MainWindow : public QMainWindow {
   QWidget* surface() const { return surface_; }
   // What the status line shows now: empty, or the note that an action is not built yet.
   QString statusText() const;
+  // The clock and the summary of the game, on the right of the status bar.
+  QString clockText() const;
+  // How many times its design size the window shows everything at: one factor from the size of
+  // the area under the menus, for every position, size, font and line.
+  double scale() const { return scala_; }
+  // The area that holds the surface and follows the window's size.
+  QWidget* area() const { return area_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   static constexpr std::uint64_t kNever = std::numeric_limits<std::uint64_t>::max();
@@ -100,6 +109,10 @@ class MainWindow : public QMainWindow {
   void syncArray(ControlArray<T>& arr, ArrayMirror& am);
   void syncOverlay();
   void syncWindowState();
+  // The scale taken from the area's size; every widget placed again when it changed.
+  void relayout();
+  // The window resized to the size "Ingrandisci", "Riduci" or "Dimensione normale" asked for.
+  void applyZoom();
   void dropWidget(Mirror& m);
   // The widget shows what the user did to it; after the handler it must show the control again
   // even when the control did not change.
@@ -118,7 +131,11 @@ class MainWindow : public QMainWindow {
   void notAvailable(const std::string& what);
 
   Gioco& g_;
+  QWidget* area_ = nullptr;
   QWidget* surface_ = nullptr;
+  QLabel* clock_ = nullptr;
+  double scala_ = 1.0;
+  int richieste_ = 0;
   GridOverlay* overlay_ = nullptr;
   QDialog* priorita_ = nullptr;
   std::vector<Mirror> singles_;

@@ -227,9 +227,7 @@ bool QtPlatform::showGuide(const std::string& firstPage) {
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()))) return true;
     if (!help_) help_ = std::make_unique<HelpWindow>();
     help_->showFile(file);
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    help_->showOver(window_);
     return true;
   }
   return false;
@@ -238,9 +236,7 @@ bool QtPlatform::showGuide(const std::string& firstPage) {
 bool QtPlatform::showHelp(const std::string& helpFile) {
   if (!help_) help_ = std::make_unique<HelpWindow>();
   const bool found = help_->showPage(Q(helpFile));
-  help_->show();
-  help_->raise();
-  help_->activateWindow();
+  help_->showOver(window_);
   return found;
 }
 

@@ -13,13 +13,13 @@ QColor ToQColor(Colore c) {
   return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
 }
 
-int Px(double twips) {
-  return static_cast<int>(std::lround(twips / 15.0));
+int Px(double twips, double scala) {
+  return static_cast<int>(std::lround(twips * scala / 15.0));
 }
 
-QRect PxRect(const Control& c) {
-  const int l = Px(c.left()), t = Px(c.top());
-  return QRect(l, t, Px(c.left() + c.width()) - l, Px(c.top() + c.height()) - t);
+QRect PxRect(const Control& c, double scala) {
+  const int l = Px(c.left(), scala), t = Px(c.top(), scala);
+  return QRect(l, t, Px(c.left() + c.width(), scala) - l, Px(c.top() + c.height(), scala) - t);
 }
 
 namespace {
@@ -84,13 +84,13 @@ int LabelView::textWidth() const {
   return QFontMetrics(font()).horizontalAdvance(text_) + (border_ ? 2 : 0);
 }
 
-void LabelView::mirror(const Control& c) {
+void LabelView::mirror(const Control& c, double scala) {
   text_ = QString::fromStdString(c.caption());
   fore_ = ToQColor(c.foreColor());
   back_ = ToQColor(c.backColor());
   border_ = c.border();
   enabled_ = c.enabled();
-  setFont(ToQFont(c.font()));
+  setFont(ToQFont(c.font(), scala));
   update();
 }
 
@@ -141,13 +141,13 @@ void LabelView::paintEvent(QPaintEvent*) {
 PictureView::PictureView(MainWindow* window, Lookup control, QWidget* parent)
     : QWidget(parent), mouse_(window, std::move(control)) {}
 
-void PictureView::mirror(const PictureBox& c) {
+void PictureView::mirror(const PictureBox& c, double scala) {
   lines_.clear();
   for (const std::string& l : c.lines()) lines_ << QString::fromStdString(l);
   fore_ = ToQColor(c.foreColor());
   back_ = ToQColor(c.backColor());
   border_ = c.border();
-  setFont(ToQFont(c.font()));
+  setFont(ToQFont(c.font(), scala));
   if (c.picture() != pictureName_) {
     pictureName_ = c.picture();
     if (pictureName_.empty())
@@ -185,11 +185,11 @@ void PictureView::paintEvent(QPaintEvent*) {
 
 FrameView::FrameView(QWidget* parent) : QWidget(parent) {}
 
-void FrameView::mirror(const Control& c) {
+void FrameView::mirror(const Control& c, double scala) {
   caption_ = QString::fromStdString(c.caption());
   fore_ = ToQColor(c.foreColor());
   back_ = ToQColor(c.backColor());
-  setFont(ToQFont(c.font()));
+  setFont(ToQFont(c.font(), scala));
   update();
 }
 
@@ -217,17 +217,20 @@ void ComboView::paintEvent(QPaintEvent*) {
   const bool on = isEnabled();
   const QColor ink = on ? QColor(0x20, 0x20, 0x20) : QColor(0xA0, 0xA0, 0xA0);
   p.fillRect(r, on ? QColor(Qt::white) : QColor(0xF0, 0xF0, 0xF0));
-  const QRect button(r.right() - kArrow + 1, 1, kArrow - 1, r.height() - 2);
+  const int arrow = static_cast<int>(std::lround(kArrow * scala_));
+  const QRect button(r.right() - arrow + 1, 1, arrow - 1, r.height() - 2);
   p.fillRect(button, QColor(0xE4, 0xE4, 0xE4));
   p.setPen(QColor(0x80, 0x80, 0x80));
   p.drawRect(r.adjusted(0, 0, -1, -1));
   p.drawLine(button.topLeft(), button.bottomLeft());
   const QPointF c = QRectF(button).center();
-  const QPointF arrow[] = {{c.x() - 3, c.y() - 1.5}, {c.x() + 3, c.y() - 1.5}, {c.x(), c.y() + 2}};
+  const double a = scala_;
+  const QPointF arrowHead[] = {
+      {c.x() - 3 * a, c.y() - 1.5 * a}, {c.x() + 3 * a, c.y() - 1.5 * a}, {c.x(), c.y() + 2 * a}};
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(Qt::NoPen);
   p.setBrush(ink);
-  p.drawPolygon(arrow, 3);
+  p.drawPolygon(arrowHead, 3);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setPen(ink);
   p.setFont(font());
@@ -298,17 +301,17 @@ void GridOverlay::paintEvent(QPaintEvent*) {
   // Axis-parallel lines as filled bands centred on their coordinate, stretched by half their
   // width at both ends so that thick lines meet in clean corners.
   auto band = [&](const Line& l) {
-    const int w = std::max(1, l.borderWidth());
+    const int w = std::max(1, static_cast<int>(std::lround(l.borderWidth() * scala_)));
     const QColor colour = ToQColor(l.foreColor());
-    const int x1 = Px(std::min(l.x1(), l.x2())), x2 = Px(std::max(l.x1(), l.x2()));
-    const int y1 = Px(std::min(l.y1(), l.y2())), y2 = Px(std::max(l.y1(), l.y2()));
+    const int x1 = Px(std::min(l.x1(), l.x2()), scala_), x2 = Px(std::max(l.x1(), l.x2()), scala_);
+    const int y1 = Px(std::min(l.y1(), l.y2()), scala_), y2 = Px(std::max(l.y1(), l.y2()), scala_);
     if (y1 == y2)
       p.fillRect(QRect(x1 - w / 2, y1 - w / 2, x2 - x1 + w, w), colour);
     else if (x1 == x2)
       p.fillRect(QRect(x1 - w / 2, y1 - w / 2, w, y2 - y1 + w), colour);
     else {
       p.setPen(QPen(colour, w));
-      p.drawLine(Px(l.x1()), Px(l.y1()), Px(l.x2()), Px(l.y2()));
+      p.drawLine(Px(l.x1(), scala_), Px(l.y1(), scala_), Px(l.x2(), scala_), Px(l.y2(), scala_));
     }
   };
   for (const ControlArray<Line>* lines : {&f_.liO, &f_.liV}) {
@@ -317,13 +320,14 @@ void GridOverlay::paintEvent(QPaintEvent*) {
   }
   // No antialiasing: every pixel of a shape has its colour.
   for (const Disegno& d : f_.surface.drawings()) {
-    p.setPen(QPen(ToQColor(d.colore), std::max(1, d.spessore)));
+    p.setPen(
+        QPen(ToQColor(d.colore), std::max(1, static_cast<int>(std::lround(d.spessore * scala_)))));
     if (d.tipo == Disegno::Tipo::Cerchio) {
       p.setBrush(d.pieno ? QBrush(ToQColor(d.colore)) : QBrush(Qt::NoBrush));
-      const int r = Px(d.raggio);
-      p.drawEllipse(QPoint(Px(d.x1), Px(d.y1)), r, r);
+      const int r = Px(d.raggio, scala_);
+      p.drawEllipse(QPoint(Px(d.x1, scala_), Px(d.y1, scala_)), r, r);
     } else {
-      p.drawLine(Px(d.x1), Px(d.y1), Px(d.x2), Px(d.y2));
+      p.drawLine(Px(d.x1, scala_), Px(d.y1, scala_), Px(d.x2, scala_), Px(d.y2, scala_));
     }
   }
 }

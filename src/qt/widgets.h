@@ -24,10 +24,10 @@ class MainWindow;
 using Lookup = std::function<Control*()>;
 
 QColor ToQColor(Colore c);
-// Twips to device-independent pixels (15 twips a pixel at 96 dpi).
-int Px(double twips);
+// Twips to device-independent pixels (15 twips a pixel at 96 dpi), at the window's scale.
+int Px(double twips, double scala = 1.0);
 // A control's rectangle in pixels, edges rounded separately so that neighbours never overlap.
-QRect PxRect(const Control& c);
+QRect PxRect(const Control& c, double scala = 1.0);
 
 // Passes the mouse to the control's handlers: press, release, pointer moves, click (a release
 // over the widget) and double click, in the toolkit's order.
@@ -55,7 +55,7 @@ class LabelView : public QWidget {
   // caption on one line.
   LabelView(MainWindow* window, Lookup control, Qt::Alignment alignment, bool wrap,
             QWidget* parent);
-  void mirror(const Control& c);
+  void mirror(const Control& c, double scala);
   const QString& text() const { return text_; }
   // The width the caption needs on one line.
   int textWidth() const;
@@ -91,7 +91,7 @@ class LabelView : public QWidget {
 class PictureView : public QWidget {
  public:
   PictureView(MainWindow* window, Lookup control, QWidget* parent);
-  void mirror(const PictureBox& c);
+  void mirror(const PictureBox& c, double scala);
   const QStringList& lines() const { return lines_; }
   const std::string& picture() const { return pictureName_; }
   bool hasPicture() const { return picture_.isValid(); }
@@ -118,7 +118,7 @@ class PictureView : public QWidget {
 class FrameView : public QWidget {
  public:
   explicit FrameView(QWidget* parent);
-  void mirror(const Control& c);
+  void mirror(const Control& c, double scala);
   const QString& caption() const { return caption_; }
 
  protected:
@@ -134,11 +134,15 @@ class FrameView : public QWidget {
 class ComboView : public QComboBox {
  public:
   explicit ComboView(QWidget* parent) : QComboBox(parent) {}
-  // The width of the arrow button, in pixels.
+  // The width of the arrow button, in pixels at the design size.
   static constexpr int kArrow = 11;
+  void setScala(double s) { scala_ = s; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
+
+ private:
+  double scala_ = 1.0;
 };
 
 // The filled circle of the semaphore.
@@ -180,12 +184,14 @@ class ButtonView : public QPushButton {
 class GridOverlay : public QWidget {
  public:
   GridOverlay(const Form1& f, QWidget* parent);
+  void setScala(double s) { scala_ = s; }
 
  protected:
   void paintEvent(QPaintEvent*) override;
 
  private:
   const Form1& f_;
+  double scala_ = 1.0;
 };
 
 }  // namespace orv

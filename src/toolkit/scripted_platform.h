@@ -44,7 +44,11 @@ class ScriptedPlatform : public Platform {
   const std::vector<FileDialog>& fileDialogDetails() const { return fileDialogDetails_; }
 
   void setClock(double seconds) { clock_ = seconds; }
-  void advanceClock(double seconds) { clock_ += seconds; }
+  // The clock counts from midnight, and starts again there.
+  void advanceClock(double seconds) {
+    clock_ += seconds;
+    while (clock_ >= 86400.0) clock_ -= 86400.0;
+  }
   // Each reading of the clock moves it on by this much (0: a fixed clock).
   void setClockStep(double seconds) { clockStep_ = seconds; }
 

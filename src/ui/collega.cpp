@@ -9,6 +9,7 @@
 #include "ui/appunti.h"
 #include "ui/avvio_chiusura.h"
 #include "ui/comandi_gioco.h"
+#include "ui/comodita.h"
 #include "ui/cursore.h"
 #include "ui/finestra.h"
 #include "ui/modi_vista.h"
@@ -153,6 +154,8 @@ void CollegaEventi(Gioco& g) {
            &f.liO[0], &f.liV[0]})
     if (!c->onClick) c->onClick = [] {};
   CollegaFinestre(g);
+  // Last: it wraps the handlers wired above.
+  CollegaComodita(g);
 }
 
 }  // namespace orv

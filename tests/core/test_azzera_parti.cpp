@@ -102,6 +102,16 @@ void SporcaPartiDelGioco(Gioco& g) {
   t.MosseTentativo = {"07-f-2"};
   t.NumeroMosse = 1;
   t.Relazioni = {{0, 7, 8, '5'}};
+  StatoOrologio& o = g.orologio;
+  o.Avviato = true;
+  o.Finito = true;
+  o.InPausa = true;
+  o.Avvio = 100;
+  o.Accumulati = 30;
+  o.InizioTratto = 120;
+  o.Mostrati = 31;
+  o.ConsigliChiesti = 4;
+  o.ErroriFinali = 2;
 }
 
 TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {
@@ -155,6 +165,7 @@ TEST(Azzera, KeepsWhatOutlivesAGame) {
   g.cache.SenzaEsito[3].valori[4] = 5;
   g.tecniche.SoloTesti = true;
   g.f.Sugge0.setValue(true);
+  g.scala.Livello = 2;
 
   g.f.Azzera.onClick();
 
@@ -175,6 +186,7 @@ TEST(Azzera, KeepsWhatOutlivesAGame) {
   EXPECT_EQ(g.cache.SenzaEsito[3].valori[4], 5u);
   EXPECT_TRUE(g.tecniche.SoloTesti);
   EXPECT_TRUE(g.f.Sugge0.value());
+  EXPECT_EQ(g.scala.Livello, 2);
 }
 
 }  // namespace

@@ -255,6 +255,29 @@ TEST(Invarianti, EachCheckCatchesItsFaultAndAcceptsWhatTheProgramDoes) {
       {"a light of no meaning", [](Gioco& g) { g.f.SemaLab.setCaption("OK"); }, "semaforo"},
       {"a red light that reads VAI", [](Gioco& g) { g.f.Semaf.setFillColor(kRossoSemaforo); },
        "semaforo"},
+      {"the clock running on with the window minimised",
+       [](Gioco& g) { g.f.windowState = WindowState::Minimized; }, "orologio"},
+      {"the window minimised as the window reports it",
+       [](Gioco& g) {
+         g.f.windowState = WindowState::Minimized;
+         g.f.onResize();
+       },
+       ""},
+      {"the clock's timer stopped while the clock runs",
+       [](Gioco& g) { g.f.TempGioco.setEnabled(false); }, "orologio"},
+      {"the time of play going back", [](Gioco& g) { g.orologio.Mostrati = -1; }, "orologio"},
+      {"a status line without the hints asked", [](Gioco& g) { ++g.orologio.ConsigliChiesti; },
+       "orologio"},
+      {"a hint asked as the coach takes it",
+       [](Gioco& g) {
+         g.f.Cons1.onMouseDown(MouseButton::Left, 0, 0, 0);
+         g.f.Cons1.onMouseUp(MouseButton::Left, 0, 0, 0);
+       },
+       ""},
+      {"a size past the largest", [](Gioco& g) { g.scala.Livello = kScalaMassima + 1; }, "scala"},
+      {"the largest size with Ingrandisci still enabled",
+       [](Gioco& g) { g.scala.Livello = kScalaMassima; }, "scala"},
+      {"Ingrandisci as the menu runs it", [](Gioco& g) { g.f.mIngrandisci.onClick(); }, ""},
       {"the yellow light of a trial move",
        [](Gioco& g) {
          g.f.Semaf.setFillColor(kGialloSemaforo);

@@ -171,9 +171,11 @@ void TestFinestreFigura::theAboutBoxAndTheHelp() {
   QDir::setCurrent(QStringLiteral(ORVENTO_GUIDA_DIR));
   QTest::keyClick(&p.window(), Qt::Key_F1);
   QDir::setCurrent(prima);
-  auto* guida = qobject_cast<QTextBrowser*>(p.platform().helpWindow());
+  QWidget* finestra = p.platform().helpWindow();
+  QVERIFY(finestra != nullptr);
+  auto* guida = finestra->findChild<QTextBrowser*>();
   QVERIFY(guida != nullptr);
-  QVERIFY(guida->isVisible());
+  QVERIFY(finestra->isVisible());
   QCOMPARE(guida->documentTitle(), QStringLiteral("Guida di Orvento"));
   QVERIFY(guida->toPlainText().contains(QStringLiteral("Dati Iniziali")));
 }
