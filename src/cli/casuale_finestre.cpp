@@ -167,7 +167,8 @@ std::string ControllaDomandaPerdita(Gioco& g, const DopoEvento& e) {
 // A schema pasted is the clipboard's, as typed givens waiting for "Gioca"; a text that is no
 // schema leaves the grid as it was.
 std::string ControllaIncolla(Gioco& g, const DopoEvento& e) {
-  if (!e.prima || g.f.ListCons.revision() == e.prima->lavagna) return {};
+  if (!e.prima || !e.riga || g.f.ListCons.revision() == e.prima->lavagna) return {};
+  if (*e.riga != "clic mIncolla" && *e.riga != "tasto v ctrl") return {};
   const std::vector<std::string> l = g.f.ListCons.items();
   if (l.empty()) return {};
   if (l[0] == "SCHEMA NON INCOLLATO") {
@@ -242,9 +243,11 @@ std::string ControllaOrologio(Gioco& g, const DopoEvento& e) {
     return "riga di stato senza gli errori " + std::to_string(errori);
   if (!riga.ends_with(" Consigli chiesti " + std::to_string(o.ConsigliChiesti)))
     return "riga di stato senza i consigli chiesti";
-  // The same game as before the event (it started at the same reading of the clock).
+  // The same game as before the event: it started at the same reading of the clock, and no new
+  // schema came (the clock of the batch tool may stand still while games change).
   const StatoOrologio& p = e.prima ? e.prima->orologio : o;
   if (!p.Avviato || p.Avvio != o.Avvio) return {};
+  if (e.prima && e.prima->numSchemi != g.creazione.NumSchemi) return {};
   if (o.Mostrati < p.Mostrati) return "il tempo di gioco torna indietro";
   if (o.ConsigliChiesti < p.ConsigliChiesti) return "consigli chiesti in meno";
   if (p.InPausa && o.InPausa && o.Mostrati != p.Mostrati)

@@ -89,7 +89,9 @@ TEST(Orologio, RunsFromGiocaPausesWhileMinimisedAndKeepsTheTotalsAtTheEnd) {
   g.f.onKeyDown('5', 0);
   EXPECT_EQ(g.f.statusLine, fine);
 
-  // The reset forgets the game; the next "Gioca" starts from nothing.
+  // The reset forgets the game (asked about the moves first: No); the next "Gioca" starts from
+  // nothing.
+  p.platform.queueAnswer(MsgResult::No);
   g.f.Azzera.onClick();
   EXPECT_EQ(g.f.statusLine, "");
   EXPECT_FALSE(g.f.TempGioco.enabled());
