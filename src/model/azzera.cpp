@@ -118,6 +118,7 @@ void Azzera(Gioco& g) {
   Rinnova(g.partita);
   Rinnova(g.consigli);
   Rinnova(g.salvataggio);
+  Rinnova(g.oltre);
 
   DisponiGriglia(g);
 

@@ -308,6 +308,14 @@ struct StatoSalvataggio {
   bool operator==(const StatoSalvataggio&) const = default;
 };
 
+// A schema the methods and the one-level trials do not solve, though it has one solution: the
+// player chose to play it anyway, and its solution came from the exact solver. Made anew by the
+// reset; every verification run that opens the game for play says again whether it is so.
+struct StatoOltreMetodi {
+  bool Attivo = false;
+  bool operator==(const StatoOltreMetodi&) const = default;
+};
+
 // The windows around the main one and where the program stands in its life: the opening
 // picture, the main window, the closing picture, the end. Left alone by the reset.
 struct StatoFinestre {
@@ -338,6 +346,7 @@ struct Gioco {
   StatoPartita partita;
   StatoConsigli consigli;
   StatoSalvataggio salvataggio;
+  StatoOltreMetodi oltre;
 
   // Left alone by the reset.
   StatoCreazione creazione;

@@ -84,6 +84,7 @@ void SporcaPartiDelGioco(Gioco& g) {
   k.ConsiglioTrovato = true;
   k.InRicerca = true;
   k.RilascioAtteso = LivelloConsiglio::Valore;
+  g.oltre.Attivo = true;
 }
 
 TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {
@@ -97,6 +98,7 @@ TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {
   ASSERT_FALSE(g.ricerca == StatoRicerca{});
   ASSERT_FALSE(g.partita == StatoPartita{});
   ASSERT_FALSE(g.consigli == StatoConsigli{});
+  ASSERT_FALSE(g.oltre == StatoOltreMetodi{});
 
   g.f.Azzera.onClick();
 
@@ -106,6 +108,7 @@ TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {
   EXPECT_TRUE(g.ricerca == StatoRicerca{});
   EXPECT_TRUE(g.partita == StatoPartita{});
   EXPECT_TRUE(g.consigli == StatoConsigli{});
+  EXPECT_TRUE(g.oltre == StatoOltreMetodi{});
 }
 
 TEST(Azzera, KeepsWhatOutlivesAGame) {
