@@ -40,9 +40,13 @@ void RegistraGriglia(const Gioco& g, std::array<std::string, kCelle>& griglia) {
 // Prints a solution grid into a picture box, one row a line, each entry followed by a blank.
 void StampaGriglia(PictureBox& p, const std::array<std::string, kCelle>& griglia) {
   p.clear();
+  std::string riga;
   for (int r = 0; r < 9; ++r) {
-    std::string riga;
-    for (int k = 0; k < 9; ++k) riga += griglia[9 * r + k] + " ";
+    riga.clear();
+    for (int k = 0; k < 9; ++k) {
+      riga += griglia[9 * r + k];
+      riga += ' ';
+    }
     p.print(riga);
   }
 }
@@ -260,13 +264,19 @@ void Passata2(Gioco& g) {
     if (valore.size() == 1 ? g.HaValore(cella) : Incornicia(valore) == g.griglia.Can[cella]) break;
 
     ++g.verifica.NumMosse;
+    // The replay's values and candidates live only until the grid is put back below, every cell
+    // hidden all the while and every label written anew then: the grid takes them, the labels
+    // need not.
     if (valore.size() == 1) {
-      ImpostaValore(g, cella, valore[0], Origine::Provvisoria);
+      if (valore[0] != 0 && valore[0] != ' ') {
+        g.griglia.Cifra.set(cella, valore[0]);
+        g.griglia.Orig[cella] = Origine::Provvisoria;
+        g.griglia.Can.setDaMaschera(cella, 0);
+      }
       ++totale;
       ControlloErrori(g, cella, valore[0]);
     } else {
       g.griglia.Can.set(cella, Incornicia(valore));
-      g.f.caN[cella].setFontSize(g.geometria.DimCandidati);
     }
 
     const CodiceMetodo v = DatiDelCodice(g.ricerca.Mossa.CodiceMetodo);
