@@ -489,7 +489,7 @@ EsitoVerifica Verifica(Gioco& g) {
                        std::to_string(g.creazione.Simmetria));
   g.verifica.NumConsigli = 0;
   f.Peri.clear();
-  const double inizio = g.platform.secondsSinceMidnight();
+  double inizio = g.platform.secondsSinceMidnight();
   g.verifica.Tentativi = 0;
   g.verifica.CandidatiPronti = false;
   g.ricerca.InRisoluzione = true;
@@ -533,11 +533,14 @@ EsitoVerifica Verifica(Gioco& g) {
     } else {
       ScriviEsitoFallito(g, d);
       if (d == Diagnosi::OltreIMetodi) {
+        // The seconds of the report are the run's, not those the player takes to answer.
+        const double domanda = g.platform.secondsSinceMidnight();
         gioca = g.platform.messageBox(
                     "La Verifica non riuscita: se si era richiesta la\n"
                     "creazione a programma, fare una nuova richiesta.\n"
                     "Giocare lo stesso?",
                     "", MsgButtons::YesNo, false) == MsgResult::Yes;
+        inizio += g.platform.secondsSinceMidnight() - domanda;
       } else {
         g.platform.messageBox(
             "La Verifica non riuscita: se si era richiesta la\n"
