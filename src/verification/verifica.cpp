@@ -320,7 +320,7 @@ void PreparaTentativi(Gioco& g) {
 namespace {
 
 // What the exact solver told of a grid the run did not complete.
-enum class Diagnosi { Nessuna, NessunaSoluzione, PiuSoluzioni, OltreIMetodi };
+enum class Diagnosi { NessunaSoluzione, PiuSoluzioni, OltreIMetodi };
 
 void ScriviEsitoFallito(Gioco& g, Diagnosi d) {
   ListBox& l = g.f.ListCons;
@@ -340,8 +340,6 @@ void ScriviEsitoFallito(Gioco& g, Diagnosi d) {
       l.addItem("- lo schema ha una sola soluzione, ma");
       l.addItem("  i metodi e i tentativi a un livello");
       l.addItem("  non bastano a trovarla.");
-      break;
-    case Diagnosi::Nessuna:
       break;
   }
 }
@@ -514,6 +512,7 @@ EsitoVerifica Verifica(Gioco& g) {
     return esito;
   }
   bool oltre = false;
+  std::array<char, kCelle> soluzioneEsatta{};
   if (g.griglia.Riempite < kCelle && !g.creazione.InCreazione) {
     // What is really wrong: the player must not be told to check a typing that is right.
     const SoluzioniEsatte esatte = ContaSoluzioniEsatte(inizioRun);
@@ -552,6 +551,7 @@ EsitoVerifica Verifica(Gioco& g) {
     }
     if (gioca) {
       CompletaConLaSoluzione(g, esatte.soluzione);
+      soluzioneEsatta = esatte.soluzione;
       oltre = true;
     } else {
       g.verifica.InTentativo = false;
@@ -626,7 +626,10 @@ EsitoVerifica Verifica(Gioco& g) {
   }
   // Played beyond the methods, every cell has the exact solver's digit, so that every move is
   // checked.
-  if (g.oltre.Attivo) g.verifica.Soluzione = g.verifica.SoluzioneTentativi;
+  if (oltre)
+    for (int c = 0; c < kCelle; ++c)
+      g.verifica.Soluzione[c] = g.verifica.SoluzioneTentativi[c] =
+          std::string(1, soluzioneEsatta[c]);
   StampaGriglia(f.Peri, GrigliaSoluzione(g));
 
   for (int c = 0; c < kCelle; ++c)
