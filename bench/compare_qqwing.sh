@@ -7,7 +7,8 @@
 # The puzzles were made once with `qqwing --generate 2000 --one-line` and are kept in
 # bench/data/qqwing2000.txt, so every run times the same work. Targets: ratio <= 0.5, peak
 # memory under 10 MB. The tool verifies the puzzles side by side, one worker per processor; the
-# time of one worker (--thread 1) is printed too, to show what each core does.
+# time of one worker (--thread 1) is printed too, to show what each core does, and so is its CPU
+# time beside QQWing's, median of the rounds: on a busy machine the figure to compare.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
@@ -23,6 +24,9 @@ n=$(grep -c . "$data")
 ours=$(best "$cli" verifica --csv "$data")
 ours1=$(best "$cli" verifica --csv --thread 1 "$data")
 theirs=$(best sh -c "qqwing --solve --stats --csv < '$data'")
+cpu1=$(cpu_median "$cli" verifica --csv --thread 1 "$data")
+cpuq=$(cpu_median sh -c "qqwing --solve --stats --csv < '$data'")
+ratiocpu=$(awk -v a="$cpu1" -v b="$cpuq" 'BEGIN { printf "%.2f", a / b }')
 ratio=$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.2f", a / b }')
 ratio1=$(awk -v a="$ours1" -v b="$theirs" 'BEGIN { printf "%.2f", a / b }')
 workers=$(nproc)
@@ -37,4 +41,5 @@ echo "  the same with --thread 1:       ${ours1} s"
 echo "qqwing --solve --stats --csv:     ${theirs} s  (one thread)"
 echo "ratio (ours / qqwing):            ${ratio}  (target <= 0.5)"
 echo "  with one worker:                ${ratio1}"
+echo "CPU time, median of $rounds:         ${cpu1} s with --thread 1, ${cpuq} s qqwing: ratio ${ratiocpu}"
 echo "peak memory of orvento-cli:       ${peak} KB  (target < 10240 KB)"

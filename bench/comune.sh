@@ -36,3 +36,15 @@ richiedi_cli() {
     exit 2
   fi
 }
+
+# Median of $rounds CPU times (user + system, seconds) of one command, standard output thrown
+# away. On a machine shared with other work the wall time says more about the others than about
+# the command; the CPU time it takes does not.
+cpu_median() {
+  local t=()
+  for _ in $(seq "$rounds"); do
+    prima_del_giro
+    t+=("$(/usr/bin/time -f '%U %S' "$@" 2>&1 >/dev/null | tail -1 | awk '{ printf "%.2f", $1 + $2 }')")
+  done
+  printf '%s\n' "${t[@]}" | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
+}

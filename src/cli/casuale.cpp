@@ -37,7 +37,8 @@ constexpr std::string_view kSchemi[] = {
     "12..4......5.69.1...9...5.........7.7...52.9..3......2.9.6...5.4..9..8.1..3...9.4",
     "8......3.......9...6...1.5...7.3.....2.6..7........6233..9...8.9.15.6....82.7..9.",
     "48.3............71.2.......7.5....6....2..8.............1.76...3.....4......5....",
-    // One-level trials do not solve it: the verification fails and resets the window.
+    // One-level trials do not solve it, though it has one solution: the box asks whether to play
+    // it anyway; "No" goes back to the givens.
     "..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..",
 };
 
@@ -178,6 +179,26 @@ std::string ControllaCelle(Gioco& g, const DopoEvento&) {
         (!CellaValida(t.CasellaFallita) && t.CasellaFallita != -1))
       return "ElencoTentativi(" + std::to_string(i) + ") = " + std::to_string(t.Casella) + ", " +
              std::to_string(t.CasellaFallita);
+  }
+  return {};
+}
+
+// A schema played beyond the methods has a whole solution, the same in both tables, a grid that
+// keeps the rules and agrees with every given: each move is checked against it.
+std::string ControllaGiocatoLoStesso(Gioco& g, const DopoEvento&) {
+  if (!g.oltre.Attivo || !g.partita.InGioco) return {};
+  const StatoVerifica& v = g.verifica;
+  for (int c = 0; c < kCelle; ++c) {
+    const std::string& s = v.Soluzione[c];
+    if (s.size() != 1 || s[0] < '1' || s[0] > '9' || v.SoluzioneTentativi[c] != s)
+      return "soluzione incompleta in " + NomeCasella(c);
+    if (g.griglia.Orig[c] == Origine::Nera && g.griglia.Cifra[c] != s[0])
+      return "il dato in " + NomeCasella(c) + " non e' quello della soluzione";
+  }
+  for (int z = 0; z < kZone; ++z) {
+    unsigned viste = 0;
+    for (int c : Zona()[z]) viste |= 1u << (v.Soluzione[c][0] - '0');
+    if (viste != 0x3FE) return "la soluzione ripete una cifra nella zona " + std::to_string(z);
   }
   return {};
 }
@@ -604,6 +625,7 @@ constexpr Invariante kInvarianti[] = {
     {"caselle 0..80", ControllaCelle, "mostra caselle"},
     {"mossa esatta", ControllaMossaEsatta,
      "mostra lavagna\nmostra caselle\nmostra Peri\nmostra APeri"},
+    {"giocato lo stesso", ControllaGiocatoLoStesso, "mostra lavagna\nmostra caselle\nmostra Peri"},
     {"evento senza effetto", ControllaNulla, "mostra lavagna\nmostra caselle"},
     {"lavoro finito", ControllaOccupato, "mostra lavagna"},
     {"schema creato", ControllaCreato, "mostra finestra\nmostra caselle"},
@@ -793,6 +815,11 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
   if (eventi_ == 0) return {"corpus", nullptr, false};
   if (eventi_ == 1 || (FinestraAzzerata() && Caso(4) == 0))
     return {"schema " + std::string(Uno<std::string_view>(kSchemi)), nullptr, false};
+  // A schema just put on the grid is often verified at once: among every control "Gioca" would
+  // hardly be clicked before the next reset, and the run's outcomes (the box that asks whether to
+  // play a schema beyond the methods among them) would seldom be met.
+  if (ultima_.starts_with("schema ") && sessione_.Raggiungibile(g.f.Gioca) && Caso(2) == 0)
+    return {"clic Gioca", &g.f.Gioca, false};
   // A button held down is let go before anything else happens: the pointer is its own until then.
   if (premuto_) return {"rilascia " + premuto_->pulsante->fullName(), premuto_->pulsante, false};
   if (Evento f = SuFinestre(); !f.riga.empty()) return f;

@@ -51,6 +51,13 @@ class PiattaformaBatch : public ScriptedPlatform {
         duration<double>(adesso.time_since_epoch()).count() - static_cast<double>(t);
     return locale.tm_hour * 3600.0 + locale.tm_min * 60.0 + locale.tm_sec + frazione;
   }
+  // The batch tool verifies and plays nothing: asked whether to play a schema beyond the methods
+  // anyway, it says no, and the puzzle is reported as the run diagnosed it.
+  MsgResult messageBox(const std::string& text, const std::string& title, MsgButtons buttons,
+                       bool informationIcon) override {
+    if (buttons == MsgButtons::YesNo) queueAnswer(MsgResult::No);
+    return ScriptedPlatform::messageBox(text, title, buttons, informationIcon);
+  }
 };
 
 struct Opzioni {
@@ -81,6 +88,12 @@ const char* TestoEsito(EsitoVerifica::Tipo t) {
       return "ok";
     case EsitoVerifica::Tipo::Fallita:
       return "fallita";
+    case EsitoVerifica::Tipo::NessunaSoluzione:
+      return "nessuna soluzione";
+    case EsitoVerifica::Tipo::PiuSoluzioni:
+      return "più soluzioni";
+    case EsitoVerifica::Tipo::OltreIMetodi:
+      return "oltre i metodi";
     case EsitoVerifica::Tipo::ErroreDati:
       return "errore-dati";
   }

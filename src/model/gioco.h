@@ -393,6 +393,14 @@ struct StatoScala {
 // How many times the design size a level shows (1 for level 0).
 double FattoreScala(int livello);
 
+// A schema the methods and the one-level trials do not solve, though it has one solution: the
+// player chose to play it anyway, and its solution came from the exact solver. Made anew by the
+// reset; every verification run that opens the game for play says again whether it is so.
+struct StatoOltreMetodi {
+  bool Attivo = false;
+  bool operator==(const StatoOltreMetodi&) const = default;
+};
+
 // The windows around the main one and where the program stands in its life: the opening
 // picture, the main window, the closing picture, the end. Left alone by the reset.
 struct StatoFinestre {
@@ -426,6 +434,7 @@ struct Gioco {
   StatoCorrezione correzione;
   StatoTentativi tentativi;
   StatoOrologio orologio;
+  StatoOltreMetodi oltre;
 
   // Left alone by the reset.
   StatoCreazione creazione;
@@ -472,6 +481,7 @@ inline constexpr std::tuple kPartiDelGioco{
     ParteDelGioco<StatoCorrezione>{"correzione", &Gioco::correzione},
     ParteDelGioco<StatoTentativi>{"tentativi", &Gioco::tentativi},
     ParteDelGioco<StatoOrologio>{"orologio", &Gioco::orologio},
+    ParteDelGioco<StatoOltreMetodi>{"oltre", &Gioco::oltre},
 };
 
 // f(nome, parte) for each per-game part of g, in the list's order; g may be const.

@@ -34,7 +34,7 @@ constexpr bool UnoSolo(unsigned m) {
 }
 
 std::string Incorniciato(int v) {
-  return " " + std::to_string(v) + " ";
+  return {' ', static_cast<char>('0' + v), ' '};
 }
 
 }  // namespace
@@ -103,7 +103,12 @@ void Incroci(Gioco& g) {
   if (!g.ricerca.SoloRicerca) return;
   // Values outside 1..9 can be neither placed nor found.
   const int da = std::max(g.ricerca.ValoreIniziale, 1), a = std::min(g.ricerca.ValoreFinale, 9);
-  for (int v = da; v <= a; ++v) {
+  // Each value found writes the move over the one before, so the search alone ends with the
+  // highest value that has a crossing: looked for from the top, it is the first one found.
+  // Driven by the run, the lowest one is played at once.
+  const bool dalBasso = g.ricerca.InRisoluzione;
+  for (int i = da; i <= a; ++i) {
+    const int v = dalBasso ? i : da + a - i;
     unsigned liberi = 0;
     const int z = ZonaConUnPosto(g.griglia.Cifra, v, liberi);
     if (z < 0) continue;
@@ -115,7 +120,7 @@ void Incroci(Gioco& g) {
     m.DaTogliere.clear();
     m.Gruppo.clear();
     g.ricerca.Trovata = true;
-    if (g.ricerca.InRisoluzione) break;
+    break;
   }
 }
 

@@ -57,6 +57,11 @@ void mMosRiso_Click(Gioco& g) {
   const int indice = v.IndiceTentativo;
   const VoceTentativo* voce =
       indice >= 1 && indice < kVociTentativi ? &v.ElencoTentativi[indice] : nullptr;
+  // A schema played beyond the methods has none either: no single trial solves it.
+  if (g.oltre.Attivo) {
+    f.ListCons.addItem("  nessuna: un solo tentativo non basta.");
+    return;
+  }
   // Without a trial in the last verification there is no decisive move to tell.
   if (!voce || !CellaValida(voce->Casella) || voce->Cifra < '1' || voce->Cifra > '9') {
     f.ListCons.addItem("  nessuna: lo schema si risolve senza tentativi.");

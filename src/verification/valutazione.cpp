@@ -36,6 +36,7 @@ void mValuta_Click(Gioco& g) {
   l.addItem("METODI USATI NELLA VERIFICA:");
   Valutazione(g, 1);
   l.addItem("  Valutazione Complessiva=" + g.verifica.ValutazioneTesto);
+  if (g.oltre.Attivo) l.addItem(kOltreITentativi);
   l.addItem(" ");
   l.addItem("ORA PUOI GIOCARE");
 }

@@ -14,8 +14,11 @@
 #include "model/vista.h"
 #include "techniques/catalogo.h"
 #include "techniques/tecniche.h"
+#include "verification/esatto.h"
 
 namespace orv {
+
+const char* const kOltreITentativi = "  (oltre i tentativi a un livello)";
 
 namespace {
 
@@ -37,9 +40,13 @@ void RegistraGriglia(const Gioco& g, std::array<std::string, kCelle>& griglia) {
 // Prints a solution grid into a picture box, one row a line, each entry followed by a blank.
 void StampaGriglia(PictureBox& p, const std::array<std::string, kCelle>& griglia) {
   p.clear();
+  std::string riga;
   for (int r = 0; r < 9; ++r) {
-    std::string riga;
-    for (int k = 0; k < 9; ++k) riga += griglia[9 * r + k] + " ";
+    riga.clear();
+    for (int k = 0; k < 9; ++k) {
+      riga += griglia[9 * r + k];
+      riga += ' ';
+    }
     p.print(riga);
   }
 }
@@ -214,14 +221,29 @@ void Passata2(Gioco& g) {
   g.verifica.ElencoMosse.clear();
   g.verifica.NumMosse = 0;
   bool tentativoGiocato = false;
+  // Beyond the methods: once they stall, every cell left is a trial move with the solution's
+  // digit, in cell order.
+  bool soloTentativi = false;
 
   for (;;) {
     g.ricerca.Trovata = false;
     g.ricerca.Mossa.CodiceMetodo.clear();
-    CercaMossa(g);
+    if (!soloTentativi) CercaMossa(g);
+    if (!g.ricerca.Trovata && totale < kCelle && g.oltre.Attivo) {
+      soloTentativi = true;
+      int c = 0;
+      while (c < kCelle && g.HaValore(c)) ++c;
+      if (c < kCelle) {
+        g.ricerca.Mossa.CodiceMetodo = kCodiceTentativo.codice;
+        g.ricerca.Mossa.ValoreMossa = Trim(g.verifica.Soluzione[c]);
+        g.ricerca.Mossa.CasellaMossa = c;
+        g.ricerca.Mossa.ZonaMossa.reset();
+        g.ricerca.Trovata = true;
+      }
+    }
     // Where the methods stall, the trial that solved pass 1 is the move, once.
     if (!g.ricerca.Trovata && totale < kCelle && g.verifica.IndiceTentativo > 0 &&
-        !tentativoGiocato) {
+        g.verifica.IndiceTentativo <= g.verifica.NumVociTentativi && !tentativoGiocato) {
       const VoceTentativo& v = g.verifica.ElencoTentativi[g.verifica.IndiceTentativo];
       tentativoGiocato = true;
       if (CellaValida(v.Casella) && !g.HaValore(v.Casella)) {
@@ -242,13 +264,19 @@ void Passata2(Gioco& g) {
     if (valore.size() == 1 ? g.HaValore(cella) : Incornicia(valore) == g.griglia.Can[cella]) break;
 
     ++g.verifica.NumMosse;
+    // The replay's values and candidates live only until the grid is put back below, every cell
+    // hidden all the while and every label written anew then: the grid takes them, the labels
+    // need not.
     if (valore.size() == 1) {
-      ImpostaValore(g, cella, valore[0], Origine::Provvisoria);
+      if (valore[0] != 0 && valore[0] != ' ') {
+        g.griglia.Cifra.set(cella, valore[0]);
+        g.griglia.Orig[cella] = Origine::Provvisoria;
+        g.griglia.Can.setDaMaschera(cella, 0);
+      }
       ++totale;
       ControlloErrori(g, cella, valore[0]);
     } else {
       g.griglia.Can.set(cella, Incornicia(valore));
-      g.f.caN[cella].setFontSize(g.geometria.DimCandidati);
     }
 
     const CodiceMetodo v = DatiDelCodice(g.ricerca.Mossa.CodiceMetodo);
@@ -291,15 +319,34 @@ void PreparaTentativi(Gioco& g) {
 
 namespace {
 
-void ScriviEsitoFallito(Gioco& g) {
-  g.f.ListCons.clear();
-  g.f.ListCons.addItem("ESITO CREAZIONE-VERIFICA");
-  g.f.ListCons.addItem("  riprovare o controllare.");
+// What the exact solver told of a grid the run did not complete.
+enum class Diagnosi { NessunaSoluzione, PiuSoluzioni, OltreIMetodi };
+
+void ScriviEsitoFallito(Gioco& g, Diagnosi d) {
+  ListBox& l = g.f.ListCons;
+  l.clear();
+  l.addItem("ESITO CREAZIONE-VERIFICA");
+  l.addItem("  riprovare o controllare.");
+  switch (d) {
+    case Diagnosi::NessunaSoluzione:
+      l.addItem("- lo schema non ha soluzione:");
+      l.addItem("  controllare i Valori digitati.");
+      break;
+    case Diagnosi::PiuSoluzioni:
+      l.addItem("- lo schema ha più di una soluzione:");
+      l.addItem("  manca qualche Valore.");
+      break;
+    case Diagnosi::OltreIMetodi:
+      l.addItem("- lo schema ha una sola soluzione, ma");
+      l.addItem("  i metodi e i tentativi a un livello");
+      l.addItem("  non bastano a trovarla.");
+      break;
+  }
 }
 
 // After a failed run on typed givens: the window back in the entry of the givens, with them in
 // place, the schema's name kept, and the outcome still on the blackboard.
-void RitornaAiDati(Gioco& g, const std::array<char, kCelle>& dati) {
+void RitornaAiDati(Gioco& g, const std::array<char, kCelle>& dati, Diagnosi d) {
   Form1& f = g.f;
   const std::string titolo = f.caption;
   Azzera(g);
@@ -309,7 +356,18 @@ void RitornaAiDati(Gioco& g, const std::array<char, kCelle>& dati) {
   g.griglia.Riempite = g.griglia.Cifra.piene();
   f.Fatti.setCaption(std::to_string(g.griglia.Riempite));
   f.caption = titolo;
-  ScriviEsitoFallito(g);
+  ScriviEsitoFallito(g, d);
+}
+
+// Beyond the methods, with the player's yes: the exact solver's digits fill the cells the run
+// left empty, as trial placements would, so that the run goes on as after a trial that solved
+// the grid.
+void CompletaConLaSoluzione(Gioco& g, const std::array<char, kCelle>& soluzione) {
+  g.oltre.Attivo = true;
+  // No trial row solved it: "Mostra Mossa Risolutiva" and the replay must not take one.
+  g.verifica.IndiceTentativo = 0;
+  for (int c = 0; c < kCelle; ++c)
+    if (!g.HaValore(c)) PiazzaProvvisoria(g, c, soluzione[c]);
 }
 
 }  // namespace
@@ -324,6 +382,7 @@ struct FlashDiGioco {
   std::array<int, kRigheUsoMetodi> usoMetodiSalvati{};
   // What a run that fails must not take from the game: the solution and the pictures of it.
   StatoVerifica verifica;
+  StatoOltreMetodi oltre;
   std::vector<std::string> peri, aperi;
 };
 
@@ -342,6 +401,7 @@ EsitoVerifica Gioca_Click(Gioco& g) {
                          g.registro.RiempiteRegistrate,
                          g.verifica.UsoMetodiSalvati,
                          g.verifica,
+                         g.oltre,
                          g.f.Peri.lines(),
                          g.f.APeri.lines()};
   const EsitoVerifica esito = Verifica(g);
@@ -349,6 +409,7 @@ EsitoVerifica Gioca_Click(Gioco& g) {
     // Nothing solves the grid as the player left it: a wrong trial move is on it, the one the
     // Flash was taken for. The game goes back to that Flash, with the solution it had.
     g.verifica = flash->verifica;
+    g.oltre = flash->oltre;
     g.f.Peri.clear();
     for (const std::string& r : flash->peri) g.f.Peri.print(r);
     g.f.APeri.clear();
@@ -398,6 +459,8 @@ EsitoVerifica Verifica(Gioco& g) {
     esito.tipo = EsitoVerifica::Tipo::ErroreDati;
     return esito;
   }
+  // The grid the run starts from, for the exact solver when the run does not complete it.
+  const std::array<char, kCelle> inizioRun = g.griglia.Cifra.valori();
 
   // 2. Start of pass 1.
   g.ricerca.SoloRicerca = false;
@@ -424,7 +487,7 @@ EsitoVerifica Verifica(Gioco& g) {
                        std::to_string(g.creazione.Simmetria));
   g.verifica.NumConsigli = 0;
   f.Peri.clear();
-  const double inizio = g.platform.secondsSinceMidnight();
+  double inizio = g.platform.secondsSinceMidnight();
   g.verifica.Tentativi = 0;
   g.verifica.CandidatiPronti = false;
   g.ricerca.InRisoluzione = true;
@@ -443,30 +506,76 @@ EsitoVerifica Verifica(Gioco& g) {
     esito.tipo = EsitoVerifica::Tipo::ErroreDati;
     return esito;
   }
+  bool oltre = false;
+  std::array<char, kCelle> soluzioneEsatta{};
+  if (g.griglia.Riempite < kCelle && !g.creazione.InCreazione) {
+    // What is really wrong: the player must not be told to check a typing that is right.
+    const SoluzioniEsatte esatte = ContaSoluzioniEsatte(inizioRun);
+    const Diagnosi d = esatte.numero == 0   ? Diagnosi::NessunaSoluzione
+                       : esatte.numero == 1 ? Diagnosi::OltreIMetodi
+                                            : Diagnosi::PiuSoluzioni;
+    bool gioca = false;
+    if (d == Diagnosi::OltreIMetodi && g.verifica.InCancellazione) {
+      // A move deleted in a game played anyway: the game goes on, as it was chosen.
+      gioca = true;
+    } else if (g.partita.InGioco && g.partita.FlashPreso && d != Diagnosi::OltreIMetodi) {
+      // In the middle of a game with a Flash of play the caller takes the game back to it.
+      g.verifica.InTentativo = false;
+      g.ricerca.InRisoluzione = false;
+      g.creazione.CreazioneFallita = true;
+      return esito;
+    } else {
+      ScriviEsitoFallito(g, d);
+      if (d == Diagnosi::OltreIMetodi) {
+        // The seconds of the report are the run's, not those the player takes to answer.
+        const double domanda = g.platform.secondsSinceMidnight();
+        gioca = g.platform.messageBox(
+                    "La Verifica non riuscita: se si era richiesta la\n"
+                    "creazione a programma, fare una nuova richiesta.\n"
+                    "Giocare lo stesso?",
+                    "", MsgButtons::YesNo, false) == MsgResult::Yes;
+        inizio += g.platform.secondsSinceMidnight() - domanda;
+      } else {
+        g.platform.messageBox(
+            "La Verifica non riuscita: se si era richiesta la\n"
+            "creazione a programma, fare una nuova richiesta,\n"
+            "se, invece, lo Schema è stato preso da un'altra\n"
+            "fonte, controllare i Valori digitati.",
+            "", MsgButtons::Ok, false);
+      }
+    }
+    if (gioca) {
+      CompletaConLaSoluzione(g, esatte.soluzione);
+      soluzioneEsatta = esatte.soluzione;
+      oltre = true;
+    } else {
+      g.verifica.InTentativo = false;
+      g.ricerca.InRisoluzione = false;
+      g.creazione.CreazioneFallita = true;
+      esito.tipo = d == Diagnosi::NessunaSoluzione ? EsitoVerifica::Tipo::NessunaSoluzione
+                   : d == Diagnosi::PiuSoluzioni   ? EsitoVerifica::Tipo::PiuSoluzioni
+                                                   : EsitoVerifica::Tipo::OltreIMetodi;
+      // Givens the player typed are kept, so that a wrong one can be put right; a schema that
+      // came from a file goes, as the reset takes it, and the report is written again over the
+      // reset's greeting. (A created schema always has its solution.)
+      if (g.registro.Ricaricato) {
+        Azzera(g);
+        ScriviEsitoFallito(g, d);
+      } else {
+        RitornaAiDati(g, dati, d);
+      }
+      return esito;
+    }
+  }
   if (g.griglia.Riempite < kCelle) {
+    // Creating: the creation reads CreazioneFallita and puts the removal back.
     g.verifica.InTentativo = false;
     g.ricerca.InRisoluzione = false;
     g.creazione.CreazioneFallita = true;
-    if (g.creazione.InCreazione) return esito;
-    // In the middle of a game with a Flash of play the caller takes the game back to it.
-    if (g.partita.InGioco && g.partita.FlashPreso) return esito;
-    ScriviEsitoFallito(g);
-    g.platform.messageBox(
-        "La Verifica non riuscita: se si era richiesta la\n"
-        "creazione a programma, fare una nuova richiesta,\n"
-        "se, invece, lo Schema è stato preso da un'altra\n"
-        "fonte, controllare i Valori digitati.",
-        "", MsgButtons::Ok, false);
-    // Givens the player typed are kept, so that a wrong one can be put right; a schema that came
-    // from a file goes, as the reset takes it. (A created schema always has its solution.)
-    if (g.registro.Ricaricato) {
-      Azzera(g);
-    } else {
-      RitornaAiDati(g, dati);
-    }
     return esito;
   }
   esito.tipo = EsitoVerifica::Tipo::Riuscita;
+  g.oltre.Attivo = oltre;
   if (!g.creazione.InCreazione) {
     f.ListCons.clear();
     if (g.verifica.InCancellazione) {
@@ -510,6 +619,12 @@ EsitoVerifica Verifica(Gioco& g) {
     // Without trials there is no trial solution: one left by an earlier run must not be shown.
     for (auto& s : g.verifica.SoluzioneTentativi) s.clear();
   }
+  // Played beyond the methods, every cell has the exact solver's digit, so that every move is
+  // checked.
+  if (oltre)
+    for (int c = 0; c < kCelle; ++c)
+      g.verifica.Soluzione[c] = g.verifica.SoluzioneTentativi[c] =
+          std::string(1, soluzioneEsatta[c]);
   StampaGriglia(f.Peri, GrigliaSoluzione(g));
 
   for (int c = 0; c < kCelle; ++c)
@@ -539,6 +654,7 @@ EsitoVerifica Verifica(Gioco& g) {
   Valutazione(g, 0);
   if (g.creazione.InCreazione) return esito;
   f.ListCons.addItem("  valutazione Complessiva=" + g.verifica.ValutazioneTesto + ".");
+  if (g.oltre.Attivo) f.ListCons.addItem(kOltreITentativi);
   if (g.griglia.Riempite == kCelle) {
     f.ListCons.clear();
     f.ListCons.addItem("IL GIOCO E' GIA' RISOLTO");

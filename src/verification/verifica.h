@@ -10,8 +10,14 @@ namespace orv {
 // How a verification run ended, for callers that must tell (the batch tool).
 struct EsitoVerifica {
   enum class Tipo {
-    Riuscita,    // solution recorded (also "IL GIOCO E' GIA' RISOLTO")
-    Fallita,     // neither the techniques nor a trial completed the grid
+    Riuscita,  // solution recorded (also "IL GIOCO E' GIA' RISOLTO")
+    Fallita,   // neither the techniques nor a trial completed the grid (while creating,
+               // or in a game that goes back to its Flash)
+    // The same, told by the exact solver: the givens have no solution, more than one, or one
+    // that the methods and the one-level trials do not reach (and the player did not play it).
+    NessunaSoluzione,
+    PiuSoluzioni,
+    OltreIMetodi,
     ErroreDati,  // two equal values in a zone, or a contradiction outside a trial
   };
   Tipo tipo = Tipo::Fallita;
@@ -20,6 +26,10 @@ struct EsitoVerifica {
   // The count of the "- ho ... consigli" line, when the report wrote one.
   std::optional<int> consigli;
 };
+
+// The line under the rating of a schema played beyond the methods (the run's report and
+// "Valutazione Difficoltà").
+extern const char* const kOltreITentativi;
 
 // The whole run: duplicate check, pass 1 (techniques and one-level trials), the solution in
 // Soluzione / SoluzioneTentativi, pass 2 (the replay with CercaMossa), the rating and the report.

@@ -112,6 +112,7 @@ void SporcaPartiDelGioco(Gioco& g) {
   o.Mostrati = 31;
   o.ConsigliChiesti = 4;
   o.ErroriFinali = 2;
+  g.oltre.Attivo = true;
 }
 
 TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {

@@ -517,7 +517,7 @@ TEST(SessioneCasuale, DrawsEveryControlOfTheDriversTableAndEveryCommand) {
 }
 
 // The schemas are puzzles with one solution each, and between them the verification solves with
-// the methods alone, needs trials, and gives up.
+// the methods alone, needs trials, and stops beyond them (the box asks, and a yes plays it).
 TEST(SessioneCasuale, SchemasAreValidPuzzlesThatCoverEveryOutcomeOfTheVerification) {
   std::set<std::string> esiti;
   for (std::string_view schema : SchemiCasuali()) {
@@ -528,14 +528,14 @@ TEST(SessioneCasuale, SchemasAreValidPuzzlesThatCoverEveryOutcomeOfTheVerificati
     Sessione s(out, err, 1);
     ASSERT_EQ(s.Riga("schema " + std::string(schema)), kSessioneOk);
     const EsitoVerifica esito = Gioca_Click(s.gioco());
-    if (esito.tipo == EsitoVerifica::Tipo::Fallita)
-      esiti.insert("fallita");
+    if (s.gioco().oltre.Attivo)
+      esiti.insert("oltre i metodi");
     else if (esito.tipo == EsitoVerifica::Tipo::Riuscita)
       esiti.insert(esito.tentativi == 0 ? "metodi" : "tentativi");
     else
       esiti.insert("errore");
   }
-  EXPECT_EQ(esiti, (std::set<std::string>{"fallita", "metodi", "tentativi"}));
+  EXPECT_EQ(esiti, (std::set<std::string>{"oltre i metodi", "metodi", "tentativi"}));
 }
 
 int Cli(std::vector<std::string> args) {

@@ -260,7 +260,7 @@ TEST(Verifica, AnUnsolvableSchemaShowsTheFailureBoxAndKeepsTheTypedGivens) {
   Gioco& g = *p;
   DatiIniziali(g, "");
   const EsitoVerifica esito = Gioca_Click(g);
-  EXPECT_EQ(esito.tipo, EsitoVerifica::Tipo::Fallita);
+  EXPECT_EQ(esito.tipo, EsitoVerifica::Tipo::PiuSoluzioni);
   // Every one of the 729 candidates was tried.
   EXPECT_EQ(esito.tentativi, 730);
   const auto msg = p.platform.takeMessages();
@@ -288,18 +288,18 @@ TEST(Verifica, AFailedRunKeepsTypedGivensAndResetsARecordedSchema) {
     const std::string titolo = g.f.caption;
     DatiIniziali(g, schema);
     g.registro.Ricaricato = registrato;
-    EXPECT_EQ(Gioca_Click(g).tipo, EsitoVerifica::Tipo::Fallita);
+    // Asked whether to play it anyway, the player says no.
+    p.platform.queueAnswer(MsgResult::No);
+    EXPECT_EQ(Gioca_Click(g).tipo, EsitoVerifica::Tipo::OltreIMetodi);
     EXPECT_EQ(p.platform.takeMessages().size(), 1u);
     EXPECT_FALSE(g.partita.InGioco);
+    EXPECT_EQ(Lavagna(g)[0], "ESITO CREAZIONE-VERIFICA");
     if (registrato) {
-      EXPECT_EQ(Lavagna(g)[0], "- Clic su 'Dati Iniziali' per costruire");
       EXPECT_FALSE(g.f.caN[0].visible());
       EXPECT_TRUE(g.f.DatIniz.enabled());
       EXPECT_EQ(g.griglia.Riempite, 0);
       continue;
     }
-    EXPECT_EQ(Lavagna(g),
-              (std::vector<std::string>{"ESITO CREAZIONE-VERIFICA", "  riprovare o controllare."}));
     for (int c = 0; c < kCelle; ++c) {
       EXPECT_TRUE(g.f.caN[c].visible());
       if (schema[c] == '.') {

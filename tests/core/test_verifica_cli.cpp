@@ -161,3 +161,45 @@ TEST(VerificaOpzioni, ThreadCountMustBeOneToSixteen) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+// The esito column tells the three causes of a run that does not complete the grid; the text
+// report shows the same under the failure report, and the box that asks whether to play a
+// schema beyond the methods is answered no, so nothing is played.
+TEST(VerificaEsito, TheCsvAndTheReportTellWhyAPuzzleDidNotVerify) {
+  const std::string file =
+      ::testing::TempDir() + "orvento_esiti_" + std::to_string(std::random_device{}()) + ".txt";
+  {
+    std::ofstream f(file);
+    f << "642.5.........3.4..........43...8....1....2........7..5..27...........81...6.....\n"
+      << "....5" << std::string(76, '.') << "\n"
+      << "1....7.9..3..2...8..96..5....53..9...1..8...26....4...3......1..4......7..7...3..\n"
+      << "55" << std::string(79, '.') << "\n";
+  }
+  const Risultato csv = Esegui({"--csv", file});
+  std::vector<std::string> esiti;
+  std::istringstream righe(csv.out);
+  std::string riga;
+  std::getline(righe, riga);
+  EXPECT_TRUE(riga.ends_with(",esito"));
+  while (std::getline(righe, riga)) {
+    EXPECT_TRUE(riga.find(",,,") == 81) << riga;  // no solution, no rating
+    esiti.push_back(riga.substr(riga.rfind(',') + 1));
+  }
+  EXPECT_EQ(esiti, (std::vector<std::string>{"nessuna soluzione", "più soluzioni", "oltre i metodi",
+                                             "errore-dati"}));
+  EXPECT_EQ(csv.rc, 1);
+
+  const Risultato testo = Esegui({file});
+  for (const char* attesa :
+       {"| - lo schema non ha soluzione:", "| - lo schema ha più di una soluzione:",
+        "| - lo schema ha una sola soluzione, ma", "! Giocare lo stesso?"})
+    EXPECT_NE(testo.out.find(std::string(attesa) + "\n"), std::string::npos) << attesa;
+  EXPECT_EQ(testo.out.find("ORA PUOI GIOCARE"), std::string::npos);
+  std::remove(file.c_str());
+}
+
+}  // namespace
+}  // namespace orv

@@ -57,6 +57,8 @@ struct Corsa {
 Corsa Verifica(Partita& p, const std::string& schema) {
   Gioco& g = *p;
   DatiIniziali(g, schema);
+  // A schema beyond the methods is not played anyway: the run ends as the box leaves it.
+  p.platform.queueAnswer(MsgResult::No);
   const EsitoVerifica esito = Gioca_Click(g);
   Corsa r;
   r.tipo = esito.tipo;
@@ -104,7 +106,9 @@ void VerificaSchema(const std::string& schema, Conteggio& n) {
   EXPECT_TRUE(pt->tecniche.SoloTesti);
 
   if (corsa.tipo != EsitoVerifica::Tipo::Riuscita) {
-    EXPECT_EQ(corsa.tipo, EsitoVerifica::Tipo::Fallita);
+    // Each schema of the collections has one solution: what stops the run is the methods.
+    EXPECT_EQ(corsa.tipo, EsitoVerifica::Tipo::OltreIMetodi);
+    EXPECT_EQ(corsa.lavagna.back(), "  non bastano a trovarla.");
     ASSERT_EQ(corsa.messaggi.size(), 1u);
     EXPECT_EQ(corsa.messaggi[0].substr(0, 26), "La Verifica non riuscita: ");
     EXPECT_FALSE(g.partita.InGioco);

@@ -1,0 +1,2 @@
+s#/[^ "]*/orvento-casuale-[0-9]+#CORPUS#g
+s#orvento-casuale-[0-9]+#CORPUS#g
