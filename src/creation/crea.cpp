@@ -146,7 +146,7 @@ void DatIniz_Click(Gioco& g) {
   }
 }
 
-void mCrea_click(Gioco& g) {
+void Crea(Gioco& g, bool soloDiabolico) {
   StatoCreazione& cr = g.creazione;
   Azzera(g);
   g.f.Fatti.setCaption("0");
@@ -191,7 +191,8 @@ void mCrea_click(Gioco& g) {
       cr.NumRimosseCopia = cr.NumRimosse;
     }
     const std::string& v = g.verifica.ValutazioneTesto;
-    if (v == " Difficile" || v == " Diabolico" || cr.NumRimosse >= cr.SogliaMax) break;
+    if ((v == " Difficile" && !soloDiabolico) || v == " Diabolico" || cr.NumRimosse >= cr.SogliaMax)
+      break;
   }
 
   g.registro.Ricaricato = false;
@@ -202,6 +203,10 @@ void mCrea_click(Gioco& g) {
   cr.InCreazione = false;
   g.partita.SchemaCreato = true;
   Gioca_Click(g);
+}
+
+void mCrea_click(Gioco& g) {
+  Crea(g, false);
 }
 
 }  // namespace orv

@@ -1,5 +1,7 @@
 #include "model/form1.h"
 
+#include <algorithm>
+
 namespace orv {
 
 namespace {
@@ -238,6 +240,7 @@ Form1::Form1()
           &n5,       &n6,      &n7,       &n8,      &n9,      &n10,   &n11,       &n12,
           &n13,      &n14,     &n15,      &n16,     &n17,     &m20,   &m21,       &m22,
           &m23,      &m24,     &m30,      &msp8,    &mInfo};
+  menu.insert(std::find(menu.begin(), menu.end(), &mCrea) + 1, &mCreaLiv);
   // Enabled once a game is verified or a move waits to be applied.
   for (MenuItem* m : {&mSoluz, &mApplica, &mCanMoss, &mNuoVal, &mRicMan, &mPerSuCom, &mMosRiso,
                       &mRicFla, &mValuta})

@@ -105,6 +105,8 @@ struct Form1 {
       mPerSuCom, mMosRiso, mRicFla, msp9, mFunzAva, mOpzio, mValuta, msp11, mCreaDoc, msp5, mUsaSS,
       mAiuto, mGuida, n0, n1, n2, n3, n4, n5, n6, n7, n8, n9, n10, n11, n12, n13, n14, n15, n16,
       n17, m20, m21, m22, m23, m24, m30, msp8, mInfo;
+  // "Crea un Sudoku per Livello...", in the menu File after "Crea un Sudoku nuovo".
+  MenuItem mCreaLiv{"mCreaLiv", "mFile", "Crea un Sudoku per Livello..."};
   // Every menu item, in window order (for the renderer and the session driver).
   std::vector<MenuItem*> menu;
 

@@ -422,6 +422,9 @@ EsitoVerifica Verifica(Gioco& g) {
   else
     f.ListCons.addItem("CREAZIONE IN CORSO - M." + std::to_string(g.creazione.NumModello) + "/S." +
                        std::to_string(g.creazione.Simmetria));
+  // A creation of a given level says how far it has gone.
+  if (g.creazione.InCreazione && !g.livello.Progresso.empty())
+    f.ListCons.addItem(g.livello.Progresso);
   g.verifica.NumConsigli = 0;
   f.Peri.clear();
   const double inizio = g.platform.secondsSinceMidnight();

@@ -74,6 +74,7 @@ class TestFinestra : public QObject {
   void theSolutionIsAskedForInARealMessageBox();
   void theCoachsColoursLastWhileDoveIsHeld();
   void thePriorityDialogIsARealModalDialog();
+  void theLevelDialogCreatesTheLevelChosen();
   void aGameIsSavedAndOpenedAgainThroughTheRealDialogs();
 };
 
@@ -147,7 +148,7 @@ void TestFinestra::menusFollowTheTree() {
   QVERIFY(guida != nullptr);
   QCOMPARE(guida->actions().size(), 23);
   QVERIFY(p.window().action("msp1")->isSeparator());
-  QCOMPARE(p.window().action("mFile")->menu()->actions().size(), 6);
+  QCOMPARE(p.window().action("mFile")->menu()->actions().size(), 7);
 }
 
 void TestFinestra::changesOfTheCoreShowAfterSync() {
@@ -817,6 +818,36 @@ void TestFinestra::thePriorityDialogIsARealModalDialog() {
   dialogo->reject();
   QVERIFY(!p.gioco().f3.aperto);
   QVERIFY(!dialogo->isVisible());
+}
+
+// The level dialog: a real modal dialog whose options and buttons reach the core; ESC (its
+// frame) gives it up, "Crea" makes a schema of the level clicked.
+void TestFinestra::theLevelDialogCreatesTheLevelChosen() {
+  Program p;
+  p.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.window()));
+  QDialog* dialogo = p.window().dialogoLivello();
+  QVERIFY(!dialogo->isVisible());
+  p.window().action("mCreaLiv")->trigger();
+  QVERIFY(QTest::qWaitForWindowExposed(dialogo));
+  QCOMPARE(dialogo->windowTitle(), QStringLiteral("Crea un Sudoku per Livello"));
+  QCOMPARE(QApplication::activeModalWidget(), dialogo);
+  auto* facile = qobject_cast<QRadioButton*>(p.window().widget("livFacile"));
+  QVERIFY(facile != nullptr && facile->window() == dialogo);
+  QVERIFY(facile->isChecked());
+  QTest::keyClick(dialogo, Qt::Key_Escape);
+  QVERIFY(!dialogo->isVisible());
+  QVERIFY(!p.gioco().fLiv.aperto);
+  QVERIFY(!p.gioco().partita.InGioco);
+
+  p.window().action("mCreaLiv")->trigger();
+  QVERIFY(dialogo->isVisible());
+  QTest::mouseClick(p.window().widget("livDifficile"), Qt::LeftButton, {}, QPoint(8, 8));
+  QCOMPARE(p.gioco().livello.Livello, 2);
+  QTest::mouseClick(p.window().widget("livCrea"), Qt::LeftButton);
+  QVERIFY(!dialogo->isVisible());
+  QCOMPARE(p.gioco().verifica.ValutazioneTesto, std::string(" Difficile"));
+  QVERIFY(p.gioco().partita.InGioco);
 }
 
 namespace {
