@@ -51,12 +51,15 @@ TEST(CreaPerLivello, ShowsItsProgressAndLetsEventsThroughWithoutStartingOtherWor
   test::Partita p(3);
   Gioco& g = *p;
   std::vector<std::string> visti;
-  int comandi = 0;
+  int comandi = 0, silenziose = 0;
   std::function<void()> evento = [&] {
     const std::vector<std::string> l = Lavagna(g);
-    if (l.size() == 2 && l[0].starts_with("CREAZIONE IN CORSO - M.") &&
-        (visti.empty() || visti.back() != l[1]))
-      visti.push_back(l[1]);
+    // The silent verifications, where most of the time goes, carry the progress under their line.
+    if (!l.empty() && l[0].starts_with("CREAZIONE IN CORSO - M.")) {
+      ++silenziose;
+      ASSERT_EQ(l.size(), 2u);
+      if (visti.empty() || visti.back() != l[1]) visti.push_back(l[1]);
+    }
     // A click on "Crea un Sudoku nuovo" meanwhile.
     if (++comandi % 50 == 0) g.f.mCrea.onClick();
     p.platform.onEvents = evento;
@@ -66,6 +69,7 @@ TEST(CreaPerLivello, ShowsItsProgressAndLetsEventsThroughWithoutStartingOtherWor
   g.fLiv.livCrea.onClick();
   p.platform.onEvents = nullptr;
   ASSERT_GE(g.livello.Schemi, 2);
+  EXPECT_GT(silenziose, comandi * 9 / 10);
   ASSERT_EQ(visti.size(), static_cast<std::size_t>(g.livello.Schemi));
   for (int i = 0; i < g.livello.Schemi; ++i)
     EXPECT_EQ(visti[i], "- livello Diabolico: schema " + std::to_string(i + 1));

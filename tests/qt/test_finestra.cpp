@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -844,7 +845,24 @@ void TestFinestra::theLevelDialogCreatesTheLevelChosen() {
   QVERIFY(dialogo->isVisible());
   QTest::mouseClick(p.window().widget("livDifficile"), Qt::LeftButton, {}, QPoint(8, 8));
   QCOMPARE(p.gioco().livello.Livello, 2);
+  // While it creates, the window is brought up to date as events get through, and the
+  // blackboard says which schema it is at.
+  QStringList progressi;
+  QWidget* lavagna = p.window().widget("ListCons");
+  p.window().setAfterSync([&] {
+    const QStringList righe = Lines(lavagna);
+    if (righe.size() == 2 && righe[0].startsWith(QStringLiteral("CREAZIONE IN CORSO")) &&
+        (progressi.isEmpty() || progressi.back() != righe[1]))
+      progressi << righe[1];
+  });
   QTest::mouseClick(p.window().widget("livCrea"), Qt::LeftButton);
+  p.window().setAfterSync(nullptr);
+  // How many syncs fall inside the run depends on its length (events get through every 25 ms).
+  for (const QString& r : progressi)
+    QVERIFY2(QRegularExpression(QStringLiteral("^- livello Difficile: schema [0-9]+$"))
+                 .match(r)
+                 .hasMatch(),
+             qPrintable(r));
   QVERIFY(!dialogo->isVisible());
   QCOMPARE(p.gioco().verifica.ValutazioneTesto, std::string(" Difficile"));
   QVERIFY(p.gioco().partita.InGioco);
