@@ -448,7 +448,8 @@ std::string ControllaPriorita(Gioco& g, const DopoEvento&) {
   return {};
 }
 
-// "Crea un Sudoku per Livello": its dialog shows while it is open, with the level chosen selected;
+// "Crea un Sudoku per Livello": its menu item is enabled as "Crea un Sudoku nuovo" is; its dialog
+// shows while it is open, with the level chosen selected;
 // a run ends with nothing in progress; the schema it leaves rates the level asked, or the run made
 // as many schemas as its bound allows and the blackboard said so.
 std::string ControllaLivello(Gioco& g, const DopoEvento&) {
@@ -457,6 +458,8 @@ std::string ControllaLivello(Gioco& g, const DopoEvento&) {
   for (Control* c : d.controlli())
     if (c->visible() != d.aperto) return c->name() + (d.aperto ? " nascosto" : " visibile");
   if (l.Livello < 0 || l.Livello > 3) return "livello " + std::to_string(l.Livello);
+  if (g.f.mCreaLiv.enabled() != g.f.mCrea.enabled())
+    return "mCreaLiv abilitato diversamente da mCrea";
   if (d.aperto)
     for (int i = 0; i < 4; ++i)
       if (d.opzioni()[static_cast<std::size_t>(i)]->value() != (i == l.Livello))

@@ -240,8 +240,8 @@ struct StatoCreazione {
 };
 
 // The schemas one "Crea un Sudoku per Livello" may make before it gives up. About one schema in
-// 300 rates Diabolico, the rarest level; over 200 runs the longest took 1,301 schemas. Reaching
-// 5,000 would take a run of luck below one in ten million, and some seconds at most.
+// 300 rates Diabolico, the rarest level; over 200 runs the longest took 1,472 schemas (1.5 s of
+// processor). Reaching 5,000 would take a run of luck below one in ten million.
 inline constexpr int kMaxSchemiLivello = 5000;
 
 // The creation of a schema of the level asked ("Crea un Sudoku per Livello"): the level chosen
