@@ -41,6 +41,15 @@ void Rimuovi(Gioco& g, int k) {
   ++cr.NumRimosse;
 }
 
+// A creation of a given level shows how far it has gone wherever it lets events through: also
+// after the reset that starts each schema, and after every removal put back, when a failed
+// verification has just reset the window.
+void MostraProgresso(Gioco& g) {
+  if (g.livello.Progresso.empty()) return;
+  g.f.ListCons.clear();
+  RigheCreazione(g);
+}
+
 // A random cell that still holds its digit, and its partner. A pair never takes the schema
 // below MinDati givens: with one cell left to remove, only a cell that is its own partner may go,
 // and false, with nothing removed, when there is none.
@@ -55,6 +64,7 @@ bool RimuoviCoppia(Gioco& g) {
   }
   g.verifica.ElencoMosse.clear();
   g.verifica.NumMosse = 0;
+  MostraProgresso(g);
   int k;
   do {
     k = static_cast<int>(g.platform.random() * kCelle);
@@ -150,6 +160,7 @@ void Crea(Gioco& g, bool soloDiabolico) {
   StatoCreazione& cr = g.creazione;
   Azzera(g);
   g.f.Fatti.setCaption("0");
+  MostraProgresso(g);
   cr.SogliaMin = kCelle - cr.MaxDati;
   cr.SogliaMax = kCelle - cr.MinDati;
   cr.NuoveSoluzioni = 0;

@@ -478,8 +478,12 @@ void MainWindow::apply(Mirror& m) {
       while (same < l->count() && same < list.count() &&
              l->item(same)->text() == Q(list.item(same)))
         ++same;
+      const bool cambiate = same < l->count() || same < list.count();
       while (l->count() > same) delete l->takeItem(l->count() - 1);
       for (int i = same; i < list.count(); ++i) l->addItem(Q(list.item(i)));
+      // The view lays out its items on a zero timer, which the next sync would restart: during a
+      // long run that lets events through every few milliseconds the new lines would never show.
+      if (cambiate) l->doItemsLayout();
       if (list.listIndex() < 0) {
         l->clearSelection();
         l->setCurrentRow(-1);
