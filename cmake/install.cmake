@@ -10,6 +10,9 @@ foreach(pagina IN LISTS ORVENTO_GUIDA)
 endforeach()
 
 install(TARGETS orvento-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The manual page of the batch tool, with the project's version written in.
+configure_file(${CMAKE_SOURCE_DIR}/resources/orvento-cli.1.in ${CMAKE_BINARY_DIR}/orvento-cli.1 @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/orvento-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 if(ORVENTO_QT)
   install(TARGETS orvento RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build folder into a temporary prefix and checks the installed tree: the programs,
-# the help pages, a desktop entry that desktop-file-validate accepts, and the icon it names.
+# the help pages, a desktop entry that desktop-file-validate accepts, the icon it names and the
+# manual page of the batch tool.
 #   tests/installazione.sh BUILD QT(0|1)
 set -u
 build=$1
@@ -28,6 +29,18 @@ for page in "$prefix"/share/orvento/guida/*.html; do
     [ -f "$prefix/share/orvento/guida/$link" ] || manca "share/orvento/guida/$link (linked from $(basename "$page"))"
   done
 done
+# The manual page of the batch tool renders, without a warning from groff.
+man1="$prefix/share/man/man1/orvento-cli.1"
+if [ -f "$man1" ]; then
+  pagina=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$man1" 2> "$prefix/man.err")
+  if [ -s "$prefix/man.err" ] || ! grep -q '^ESEMPI' <<< "$pagina"; then
+    echo "man -l does not render orvento-cli.1:"; cat "$prefix/man.err"; status=1
+  fi
+  avvisi=$(groff -man -ww -z -K utf8 "$man1" 2>&1)
+  [ -z "$avvisi" ] || { echo "groff warns on orvento-cli.1: $avvisi"; status=1; }
+else
+  manca share/man/man1/orvento-cli.1
+fi
 # The installed batch tool runs from its installed path.
 printf 'mostra finestre\n' | "$prefix/bin/orvento-cli" sessione - > /dev/null ||
   { echo "the installed orvento-cli does not run"; status=1; }

@@ -334,7 +334,7 @@ std::string ControllaDati(Gioco& g, const DopoEvento& e) {
   for (int c = 0; c < kCelle; ++c) {
     if (e.prima->orig[c] != Origine::Nera || e.prima->cifre[c] == 0) continue;
     if (g.griglia.Cifra[c] != e.prima->cifre[c] || g.griglia.Orig[c] != Origine::Nera)
-      return "il dato di " + NomeCasella(c) + " e' cambiato";
+      return "il dato di " + NomeCasella(c) + " è cambiato";
   }
   return {};
 }
@@ -349,7 +349,7 @@ std::string ControllaApri(Gioco& g, const DopoEvento& e) {
     return "apertura annullata o rifiutata, lavagna \"" + (l.empty() ? "" : l[0]) + "\"";
   if (CelleConValore(g) != 0 || g.partita.InGioco || !g.f.DatIniz.enabled() ||
       g.f.Gioca.enabled() || g.registro.RigheUsate != 0 || g.f.caption != kTitoloFinestra)
-    return "apertura annullata o rifiutata, la finestra non e' come dopo Azzera";
+    return "apertura annullata o rifiutata, la finestra non è come dopo Azzera";
   return {};
 }
 
@@ -519,7 +519,7 @@ std::string ControllaPriorita(Gioco& g, const DopoEvento&) {
   if (!d.aperto) return {};
   if (d.Prio.count() != 1 + kNumeroMetodi) return "Prio ha " + std::to_string(d.Prio.count());
   for (int i = 0; i <= kNumeroMetodi; ++i)
-    if (d.Prio.item(i) != p[i]) return "Prio(" + std::to_string(i) + ") non e' la voce";
+    if (d.Prio.item(i) != p[i]) return "Prio(" + std::to_string(i) + ") non è la voce";
   const int k = d.Selezionato;
   if (d.portaSu.enabled() != (k > 1) || d.portaGiu.enabled() != (k >= 1 && k < kNumeroMetodi))
     return "pulsanti di spostamento con la voce " + std::to_string(k) + " scelta";
@@ -609,6 +609,35 @@ std::string ControllaCorrezione(Gioco& g, const DopoEvento& e) {
   return {};
 }
 
+// "Crea un Sudoku per Livello": its menu item is enabled as "Crea un Sudoku nuovo" is; its dialog
+// shows while it is open, with the level chosen selected;
+// a run ends with nothing in progress; the schema it leaves rates the level asked, or the run made
+// as many schemas as its bound allows and the blackboard said so.
+std::string ControllaLivello(Gioco& g, const DopoEvento&) {
+  FormLivello& d = g.fLiv;
+  const StatoLivello& l = g.livello;
+  for (Control* c : d.controlli())
+    if (c->visible() != d.aperto) return c->name() + (d.aperto ? " nascosto" : " visibile");
+  if (l.Livello < 0 || l.Livello > 3) return "livello " + std::to_string(l.Livello);
+  if (g.f.mCreaLiv.enabled() != g.f.mCrea.enabled())
+    return "mCreaLiv abilitato diversamente da mCrea";
+  if (d.aperto)
+    for (int i = 0; i < 4; ++i)
+      if (d.opzioni()[static_cast<std::size_t>(i)]->value() != (i == l.Livello))
+        return "opzione " + std::string(kLivelli[static_cast<std::size_t>(i)]);
+  if (l.InCorso || !l.Progresso.empty()) return "creazione per livello ancora in corso";
+  if (l.Schemi < 0 || l.Schemi > l.MaxSchemi) return std::to_string(l.Schemi) + " schemi creati";
+  if (l.Schemi == 0 || !g.partita.SchemaCreato || g.file.NomeSchema != l.Nome) return {};
+  const std::string chiesto = kLivelli[static_cast<std::size_t>(l.Chiesto)];
+  if (l.Nome.compare(0, 3, chiesto, 0, 3) == 0) {
+    if (!l.Raggiunto) return "schema " + l.Nome + " del livello chiesto, detto non raggiunto";
+    return {};
+  }
+  if (l.Raggiunto) return "schema " + l.Nome + " per il livello " + chiesto;
+  if (l.Schemi != l.MaxSchemi) return "livello non raggiunto dopo " + std::to_string(l.Schemi);
+  return {};
+}
+
 constexpr Invariante kInvarianti[] = {
     {"finestre", ControllaFinestre, "mostra finestre"},
     {"chiusura", ControllaChiusura, "mostra finestre\nmostra messaggi\nmostra lavagna"},
@@ -639,7 +668,7 @@ constexpr Invariante kInvarianti[] = {
      "mostra Sugge3a\nmostra Sugge3b\nmostra Sugge3c\nmostra Sugge3d"},
     {"colori del consiglio", ControllaColoriConsiglio, "mostra caselle\nmostra lavagna"},
     {"applica un consiglio", ControllaApplica, "mostra caselle\nmostra lavagna"},
-    {"priorita' dei consigli", ControllaPriorita, "mostra Form3\nmostra portaSu\nmostra portaGiu"},
+    {"priorità dei consigli", ControllaPriorita, "mostra Form3\nmostra portaSu\nmostra portaGiu"},
     {"striscia di correzione", ControllaStriscia,
      "mostra CorCanF\nmostra CorCanT\nmostra cM(0)\nmostra caselle\nmostra lavagna"},
     {"correzione dei candidati", ControllaCorrezione,
@@ -651,6 +680,8 @@ constexpr Invariante kInvarianti[] = {
      "mostra tentativi\nmostra caselle\nmostra lavagna\nmostra Peri"},
     {"orologio", ControllaOrologio, "mostra stato\nmostra TempGioco\nmostra NErr"},
     {"scala", ControllaScala, "mostra stato\nmostra mIngrandisci\nmostra mRiduci"},
+    {"creazione per livello", ControllaLivello,
+     "mostra FormLivello\nmostra lavagna\nmostra finestra"},
 };
 
 // The buttons whose display lasts while they are held.
@@ -677,6 +708,7 @@ Istantanea Istantanea::Di(Gioco& g, bool completa) {
   Form1& f = g.f;
   std::vector<Control*> tutti = f.controlli();
   for (Control* c : g.f3.controlli()) tutti.push_back(c);
+  for (Control* c : g.fLiv.controlli()) tutti.push_back(c);
   s.controlli.reserve(tutti.size());
   for (const Control* c : tutti) s.controlli.emplace_back(c, c->revision());
   f.perOgniArray([&s](auto& a) { s.strutture.push_back(a.structure()); });
@@ -959,7 +991,7 @@ bool SessioneCasuale::Esegui(const Evento& e) {
                                 : !sessione_.Raggiungibile(*e.bersaglio);
   else if (PerFinestraPrincipale(e.riga))
     // ESC reaches a modal dialog, and closes it; every other key and command wants the window.
-    d.irraggiungibile = e.riga.starts_with("tasto ESC") && g.f3.aperto
+    d.irraggiungibile = e.riga.starts_with("tasto ESC") && sessione_.DialogoAperto()
                             ? !sessione_.FinestraPrincipale()
                             : !sessione_.FinestraLibera();
   // The hint's move is played only where "Applica" or its menu item can take the event.

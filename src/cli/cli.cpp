@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/aiuto.h"
 #include "cli/casuale.h"
 #include "cli/crea_cli.h"
 #include "cli/mossa_cli.h"
@@ -19,14 +20,6 @@ namespace orv {
 
 namespace {
 
-const char* const kUso =
-    "uso: orvento-cli sessione [--seme N] FILE|-\n"
-    "     orvento-cli sessione --casuale N [--seme S] [--salva FILE]\n"
-    "     orvento-cli verifica [--csv] [--mosse] [--soluzione] [--thread N] FILE...\n"
-    "     orvento-cli crea N [--cartella DIR] [--seme S]\n"
-    "     orvento-cli mossa [--tutti] [--priorita 13,01,...] FILE\n"
-    "     orvento-cli stampa [--cartella DIR] FILE...\n";
-
 int ComandoSessione(const std::vector<std::string>& args) {
   std::uint64_t seme = 1;
   std::optional<std::uint64_t> casuale;
@@ -34,7 +27,7 @@ int ComandoSessione(const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--seme") {
       if (i + 1 >= args.size()) {
-        std::cerr << "orvento-cli: --seme vuole un numero\n";
+        std::cerr << "orvento-cli: --seme vuole un numero\n" << kUsoSessione;
         return 2;
       }
       const std::optional<std::uint64_t> n = NumeroIntero(args[++i]);
@@ -45,25 +38,25 @@ int ComandoSessione(const std::vector<std::string>& args) {
       seme = *n;
     } else if (args[i] == "--casuale") {
       if (i + 1 >= args.size() || !(casuale = NumeroIntero(args[++i])) || *casuale == 0) {
-        std::cerr << "orvento-cli: --casuale vuole il numero di eventi\n";
+        std::cerr << "orvento-cli: --casuale vuole il numero di eventi\n" << kUsoCasuale;
         return 2;
       }
     } else if (args[i] == "--salva") {
       if (i + 1 >= args.size()) {
-        std::cerr << "orvento-cli: --salva vuole un file\n";
+        std::cerr << "orvento-cli: --salva vuole un file\n" << kUsoCasuale;
         return 2;
       }
       salva = args[++i];
     } else if (file.empty()) {
       file = args[i];
     } else {
-      std::cerr << kUso;
+      std::cerr << kUsoSessione;
       return 2;
     }
   }
   if (casuale) {
     if (!file.empty()) {
-      std::cerr << kUso;
+      std::cerr << kUsoCasuale;
       return 2;
     }
     std::ofstream registro;
@@ -78,11 +71,11 @@ int ComandoSessione(const std::vector<std::string>& args) {
                           std::cout, std::cerr, salva.empty() ? nullptr : &registro);
   }
   if (!salva.empty()) {
-    std::cerr << kUso;
+    std::cerr << kUsoCasuale;
     return 2;
   }
   if (file.empty()) {
-    std::cerr << kUso;
+    std::cerr << kUsoSessione;
     return 2;
   }
   if (file == "-") return EseguiSessione(std::cin, std::cout, std::cerr, seme);
@@ -108,17 +101,26 @@ std::optional<std::uint64_t> NumeroIntero(const std::string& s) {
 int MainCli(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
-    std::cerr << kUso;
+    StampaUso(std::cerr);
     return 2;
   }
   std::string cmd = args.front();
   args.erase(args.begin());
+  if (cmd == "--help" || cmd == "-h" || cmd == "help") {
+    StampaAiuto(std::cout);
+    return 0;
+  }
+  if (cmd == "--version") {
+    StampaVersione(std::cout);
+    return 0;
+  }
   if (cmd == "sessione") return ComandoSessione(args);
   if (cmd == "verifica") return ComandoVerifica(args, std::cout, std::cerr);
   if (cmd == "crea") return ComandoCrea(args, std::cout, std::cerr);
   if (cmd == "mossa") return ComandoMossa(args, std::cout, std::cerr);
   if (cmd == "stampa") return ComandoStampa(args, std::cout, std::cerr);
-  std::cerr << "orvento-cli: comando sconosciuto: " << cmd << "\n" << kUso;
+  std::cerr << "orvento-cli: comando sconosciuto: " << cmd << "\n";
+  StampaUso(std::cerr);
   return 2;
 }
 

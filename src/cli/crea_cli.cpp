@@ -1,11 +1,14 @@
 #include "cli/crea_cli.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
+#include "cli/aiuto.h"
 #include "cli/cli.h"
 #include "creation/crea.h"
+#include "creation/crea_livello.h"
 #include "model/azzera.h"
 #include "model/registro.h"
 #include "toolkit/scripted_platform.h"
@@ -15,8 +18,6 @@ namespace orv {
 
 namespace {
 
-constexpr const char* kUsoCrea = "uso: orvento-cli crea N [--cartella DIR] [--seme S]\n";
-
 // A file of the folder that does not exist yet: NAME.sud, else NAME-2.sud, NAME-3.sud ...
 std::filesystem::path NuovoFile(const std::filesystem::path& cartella, const std::string& nome) {
   std::filesystem::path p = cartella / (nome + ".sud");
@@ -25,15 +26,26 @@ std::filesystem::path NuovoFile(const std::filesystem::path& cartella, const std
   return p;
 }
 
+// A seed of its own for each run: two runs a second apart make different schemas. Nine digits
+// are enough to tell runs apart and short enough to type again after --seme.
+std::uint64_t SemeDallOrologio() {
+  const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                      std::chrono::system_clock::now().time_since_epoch())
+                      .count();
+  return static_cast<std::uint64_t>(ns) % 1000000000u + 1;
+}
+
 }  // namespace
 
 int ComandoCrea(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   std::optional<std::uint64_t> quanti;
-  std::uint64_t seme = 1;
+  std::optional<std::uint64_t> seme;
+  // The level asked, -1 for none: then no schema is Facile, as with F11.
+  int livello = -1;
   std::filesystem::path cartella = ".";
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a == "--cartella" || a == "--seme") {
+    if (a == "--cartella" || a == "--seme" || a == "--livello") {
       if (i + 1 >= args.size()) {
         err << "orvento-cli: " << a << " vuole un valore\n" << kUsoCrea;
         return 2;
@@ -41,10 +53,18 @@ int ComandoCrea(const std::vector<std::string>& args, std::ostream& out, std::os
       const std::string& v = args[++i];
       if (a == "--cartella") {
         cartella = v;
+      } else if (a == "--livello") {
+        livello = -1;
+        for (std::size_t k = 0; k < kLivelli.size(); ++k)
+          if (v == kLivelli[k]) livello = static_cast<int>(k);
+        if (livello < 0) {
+          err << "orvento-cli: livello sconosciuto: " << v << "\n" << kUsoCrea;
+          return 2;
+        }
       } else if (const auto n = NumeroIntero(v)) {
         seme = *n;
       } else {
-        err << "orvento-cli: seme non valido: " << v << "\n";
+        err << "orvento-cli: seme non valido: " << v << "\n" << kUsoCrea;
         return 2;
       }
     } else if (!quanti) {
@@ -76,15 +96,26 @@ int ComandoCrea(const std::vector<std::string>& args, std::ostream& out, std::os
     }
   }
 
-  ScriptedPlatform piattaforma(seme);
+  if (!seme) seme = SemeDallOrologio();
+  // The seed first: the same command with --seme and this number makes the same schemas again.
+  out << "# seme " << *seme << "\n";
+  ScriptedPlatform piattaforma(*seme);
   Gioco g(piattaforma);
   CollegaEventi(g);
   Form_Load(g);
   for (std::uint64_t n = 0; n < *quanti; ++n) {
-    do {
-      Azzera(g);
-      mCrea_click(g);
-    } while (g.verifica.ValutazioneTesto == " Facile");
+    if (livello >= 0) {
+      if (!CreaPerLivello(g, livello)) {
+        err << "orvento-cli: nessuno schema " << kLivelli[static_cast<std::size_t>(livello)]
+            << " in " << g.livello.Schemi << " schemi creati\n";
+        return 1;
+      }
+    } else {
+      do {
+        Azzera(g);
+        mCrea_click(g);
+      } while (g.verifica.ValutazioneTesto == " Facile");
+    }
     const std::filesystem::path file = NuovoFile(cartella, g.file.NomeSchema);
     std::ofstream f(file, std::ios::binary);
     for (int r = 0; r < 9; ++r) f << '"' << RigaValori(g, r) << "\"\r\n";

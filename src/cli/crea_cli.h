@@ -6,9 +6,10 @@
 
 namespace orv {
 
-// `orvento-cli crea N [--cartella DIR] [--seme S]`; args are the words after "crea". Creates N
-// schemas none of which rates " Facile", as the hidden key F11 does, each into DIR/NAME.sud.
-// Returns the exit status.
+// `orvento-cli crea N [--livello L] [--cartella DIR] [--seme S]`; args are the words after
+// "crea". Creates N schemas none of which rates " Facile", as the hidden key F11 does (or, with
+// --livello, each of level L), each into DIR/NAME.sud. The seed, drawn from the clock without
+// --seme, is printed first. Returns the exit status.
 int ComandoCrea(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #include "cli/mossa_cli.h"
 
+#include "cli/aiuto.h"
 #include "files/apri_salva.h"
 #include "model/azzera.h"
 #include "model/candidati.h"
@@ -12,8 +13,6 @@
 namespace orv {
 
 namespace {
-
-const char* const kUsoMossa = "uso: orvento-cli mossa [--tutti] [--priorita 13,01,...] FILE\n";
 
 std::string Opzionale(const std::optional<int>& v) {
   return v ? std::to_string(*v) : "";

@@ -133,6 +133,7 @@ NomiControlli::NomiControlli(Gioco& g) {
   for (Control* c : f.controlli())
     if (c->index() < 0) singoli_.emplace(c->name(), c);
   for (Control* c : g.f3.controlli()) singoli_.emplace(c->name(), c);
+  for (Control* c : g.fLiv.controlli()) singoli_.emplace(c->name(), c);
   f.perOgniArray([this](auto& a) {
     array_.emplace(a.name(), Array{[&a](int i) -> Control* {
                                      return i >= 0 && i < a.upperBound() && a.loaded(i) ? &a[i]
@@ -212,8 +213,8 @@ void Sessione::Ignorato(const std::string& perche) {
 
 bool Sessione::Raggiungibile(Control& c) {
   if (!FinestraAttiva(g_, c)) return false;
-  if (g_.f3.aperto) {
-    const std::vector<Control*> dialogo = g_.f3.controlli();
+  if (DialogoAperto()) {
+    const std::vector<Control*> dialogo = g_.f3.aperto ? g_.f3.controlli() : g_.fLiv.controlli();
     if (std::find(dialogo.begin(), dialogo.end(), &c) == dialogo.end()) return false;
   }
   if (c.kind() == Kind::MenuItem) {
@@ -295,7 +296,7 @@ int Sessione::Comando(const std::string& riga) {
     // The game files of the random sessions in a new folder of their own, which becomes the
     // current one; it goes when the session ends.
     if (w.size() != 1) return Errore("uso: corpus");
-    if (!cartellaCorpus_.empty()) return Errore("corpus gia' scritto");
+    if (!cartellaCorpus_.empty()) return Errore("corpus già scritto");
     cartellaCorpus_ = CartellaTemporanea(numero_);
     if (cartellaCorpus_.empty() || !ScriviCorpus(cartellaCorpus_) ||
         !platform_.setCurrentFolder(cartellaCorpus_))
@@ -511,6 +512,12 @@ int Sessione::Premi(const Tasto& k, int shift) {
     g_.f3.faiEsci.onClick();
     return kSessioneOk;
   }
+  // The level dialog takes ESC as its "Annulla".
+  if (FinestraPrincipale() && g_.fLiv.aperto && k.codice == tasti::Esc &&
+      g_.fLiv.livAnnulla.onClick) {
+    g_.fLiv.livAnnulla.onClick();
+    return kSessioneOk;
+  }
   if (!AllaFinestraPrincipale()) return kSessioneOk;
   bool premuto = k.ascii >= 0 && f.onKeyPress;
   if (!f.onKeyDown && !f.onKeyUp && !premuto) return NonDisponibile();
@@ -550,7 +557,7 @@ int Sessione::TastoCmd(const std::vector<std::string>& w) {
 int Sessione::Scegli(const std::string& nome, const std::string& testo) {
   Control* c = Trova(nome);
   if (!c) return Errore("controllo sconosciuto");
-  if (c->kind() != Kind::ComboBox) return Errore("non e' una casella combinata");
+  if (c->kind() != Kind::ComboBox) return Errore("non è una casella combinata");
   auto* cb = static_cast<ComboBox*>(c);
   bool c_e = false;
   for (const std::string& s : cb->items()) c_e = c_e || s == testo || Trim(s) == testo;
@@ -570,7 +577,7 @@ int Sessione::Scegli(const std::string& nome, const std::string& testo) {
 int Sessione::Spunta(const std::string& nome, bool si) {
   Control* c = Trova(nome);
   if (!c) return Errore("controllo sconosciuto");
-  if (c->kind() != Kind::CheckBox) return Errore("non e' una casella di spunta");
+  if (c->kind() != Kind::CheckBox) return Errore("non è una casella di spunta");
   if (!Raggiungibile(*c)) {
     Ignorato("controllo disabilitato o nascosto");
     return kSessioneOk;
@@ -587,7 +594,7 @@ int Sessione::Spunta(const std::string& nome, bool si) {
 int Sessione::TimerCmd(const std::string& nome) {
   Control* c = Trova(nome);
   if (!c) return Errore("controllo sconosciuto");
-  if (c->kind() != Kind::Timer) return Errore("non e' un timer");
+  if (c->kind() != Kind::Timer) return Errore("non è un timer");
   auto* t = static_cast<Timer*>(c);
   if (!t->enabled() || Terminato()) {
     Ignorato("timer fermo");
@@ -667,6 +674,13 @@ int Sessione::Mostra(const std::string& cosa) {
     out_ << "stato " << Virgolette(g_.f.statusLine) << "\n";
     out_ << "scala " << g_.scala.Livello << " (" << Numero(FattoreScala(g_.scala.Livello) * 100)
          << "%)\n";
+    return kSessioneOk;
+  }
+  if (cosa == "FormLivello") {
+    FormLivello& d = g_.fLiv;
+    out_ << "FormLivello " << Virgolette(d.caption) << " aperta=" << SiNo(d.aperto) << "\n";
+    for (OptionButton* o : d.opzioni())
+      out_ << (o->value() ? "> " : "  ") << Virgolette(o->caption()) << "\n";
     return kSessioneOk;
   }
   if (cosa == "finestre") {

@@ -67,6 +67,8 @@ class Sessione {
   // The main window is shown and takes keys (not before the opening picture has gone, nor after
   // closing).
   bool FinestraPrincipale() const;
+  // A modal dialog stands over the main window: the priorities or the level of a new schema.
+  bool DialogoAperto() const { return g_.f3.aperto || g_.fLiv.aperto; }
   // The main window is shown and no modal dialog stands over it.
   bool FinestraLibera() const;
   // The main window takes a key, a text, a schema or its close box: FinestraLibera. Otherwise the

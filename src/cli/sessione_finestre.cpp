@@ -45,7 +45,7 @@ bool Sessione::Terminato() const {
 }
 
 bool Sessione::FinestraLibera() const {
-  return FinestraPrincipale() && !g_.f3.aperto;
+  return FinestraPrincipale() && !DialogoAperto();
 }
 
 bool Sessione::AllaFinestraPrincipale() {
@@ -53,7 +53,7 @@ bool Sessione::AllaFinestraPrincipale() {
     Ignorato("finestra principale nascosta");
     return false;
   }
-  if (g_.f3.aperto) {
+  if (DialogoAperto()) {
     Ignorato("finestra di dialogo aperta");
     return false;
   }

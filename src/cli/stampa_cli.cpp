@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/aiuto.h"
 #include "files/apri_salva.h"
 #include "files/stampa.h"
 #include "files/sud.h"
@@ -11,8 +12,6 @@
 namespace orv {
 
 namespace {
-
-const char* const kUsoStampa = "uso: orvento-cli stampa [--cartella DIR] FILE...\n";
 
 // The reason of a refused file, in one line: the message's lines between its heading and the
 // name.

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <thread>
 
+#include "cli/aiuto.h"
 #include "cli/cli.h"
 #include "files/apri_salva.h"
 #include "model/celle.h"
@@ -28,11 +29,6 @@
 namespace orv {
 
 namespace {
-
-const char* const kUsoVerifica =
-    "uso: orvento-cli verifica [--csv] [--mosse] [--soluzione] [--thread N] FILE...\n"
-    "     (un FILE .sud o .ss e' un gioco salvato; ogni altro, uno schema di 81 caratteri a "
-    "riga)\n";
 
 // More workers than this would each hold a window for little gain.
 constexpr int kMaxThread = 16;
@@ -436,9 +432,12 @@ int ComandoVerifica(const std::vector<std::string>& args, std::ostream& out, std
       in = &file;
     }
     std::string testo;
+    bool schemi = false;
     for (int numero = 1; std::getline(*in, testo); ++numero) {
       const std::string_view riga = SenzaSpazi(testo);
-      if (riga.empty()) continue;
+      // Collections carry titles and notes on lines of their own.
+      if (riga.empty() || riga.front() == '#') continue;
+      schemi = true;
       Voce v;
       v.nome = nome;
       v.numero = numero;
@@ -449,6 +448,12 @@ int ComandoVerifica(const std::vector<std::string>& args, std::ostream& out, std
     if (in->bad()) {
       Voce v;
       v.avviso = "orvento-cli: errore di lettura in " + nome + "\n";
+      flusso.Aggiungi(std::move(v));
+      illeggibile = true;
+    } else if (!schemi) {
+      // An empty input is most likely the wrong file: silence would pass for success.
+      Voce v;
+      v.avviso = "orvento-cli: " + nome + ": nessuno schema nel file\n";
       flusso.Aggiungi(std::move(v));
       illeggibile = true;
     }

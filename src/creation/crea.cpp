@@ -41,6 +41,15 @@ void Rimuovi(Gioco& g, int k) {
   ++cr.NumRimosse;
 }
 
+// A creation of a given level shows how far it has gone wherever it lets events through: also
+// after the reset that starts each schema, and after every removal put back, when a failed
+// verification has just reset the window.
+void MostraProgresso(Gioco& g) {
+  if (g.livello.Progresso.empty()) return;
+  g.f.ListCons.clear();
+  RigheCreazione(g);
+}
+
 // A random cell that still holds its digit, and its partner. A pair never takes the schema
 // below MinDati givens: with one cell left to remove, only a cell that is its own partner may go,
 // and false, with nothing removed, when there is none.
@@ -55,6 +64,7 @@ bool RimuoviCoppia(Gioco& g) {
   }
   g.verifica.ElencoMosse.clear();
   g.verifica.NumMosse = 0;
+  MostraProgresso(g);
   int k;
   do {
     k = static_cast<int>(g.platform.random() * kCelle);
@@ -146,10 +156,11 @@ void DatIniz_Click(Gioco& g) {
   }
 }
 
-void mCrea_click(Gioco& g) {
+void Crea(Gioco& g, bool soloDiabolico) {
   StatoCreazione& cr = g.creazione;
   Azzera(g);
   g.f.Fatti.setCaption("0");
+  MostraProgresso(g);
   cr.SogliaMin = kCelle - cr.MaxDati;
   cr.SogliaMax = kCelle - cr.MinDati;
   cr.NuoveSoluzioni = 0;
@@ -191,7 +202,8 @@ void mCrea_click(Gioco& g) {
       cr.NumRimosseCopia = cr.NumRimosse;
     }
     const std::string& v = g.verifica.ValutazioneTesto;
-    if (v == " Difficile" || v == " Diabolico" || cr.NumRimosse >= cr.SogliaMax) break;
+    if ((v == " Difficile" && !soloDiabolico) || v == " Diabolico" || cr.NumRimosse >= cr.SogliaMax)
+      break;
   }
 
   g.registro.Ricaricato = false;
@@ -202,6 +214,10 @@ void mCrea_click(Gioco& g) {
   cr.InCreazione = false;
   g.partita.SchemaCreato = true;
   Gioca_Click(g);
+}
+
+void mCrea_click(Gioco& g) {
+  Crea(g, false);
 }
 
 }  // namespace orv

@@ -14,6 +14,10 @@ void DatIniz_Click(Gioco& g);
 // cells; then the normal verification opens the game.
 void mCrea_click(Gioco& g);
 
+// The same creation; with soloDiabolico a schema rating " Difficile" loses more cells, and only
+// " Diabolico" (or the last cells MinDati allows) stops it.
+void Crea(Gioco& g, bool soloDiabolico);
+
 // The cell removed together with cell k under the symmetry mode (0: about the centre, 1: the
 // left-right mirror, 2: the top-bottom mirror); k itself when it is its own partner.
 int Partner(int k, int simmetria);

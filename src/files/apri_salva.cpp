@@ -71,7 +71,7 @@ GiocoLetto LeggiGioco(const std::string& percorso, const std::function<void()>& 
     case EsitoLettura::TroppoGrande:
       return {{},
               0,
-              {"FILE NON APERTO", "- il file supera gli 8 KB: non e' un", "  gioco salvato.",
+              {"FILE NON APERTO", "- il file supera gli 8 KB: non è un", "  gioco salvato.",
                NomeRiga(percorso)}};
     case EsitoLettura::Letto:
       break;
@@ -107,14 +107,14 @@ GiocoLetto LeggiTestoGioco(std::string_view testo, FormaFile forma, const std::s
   if (l.n < 0) {
     l.n = 0;
     l.righe = {};
-    l.errore = {"FILE NON APERTO", "- il file ha piu' di 27 righe: non e'", "  un gioco salvato.",
+    l.errore = {"FILE NON APERTO", "- il file ha più di 27 righe: non è", "  un gioco salvato.",
                 NomeRiga(percorso)};
     return l;
   }
   bool valori = false;
   for (int r = 0; r < 9 && r < l.n; ++r) valori = valori || !Trim(l.righe[r]).empty();
   if (!valori)
-    l.errore = {"FILE NON APERTO", "- nel file non c'e' alcun valore", "  dello schema.",
+    l.errore = {"FILE NON APERTO", "- nel file non c'è alcun valore", "  dello schema.",
                 NomeRiga(percorso)};
   return l;
 }
@@ -233,7 +233,7 @@ bool SalvaGioco(Gioco& g) {
     s.NomeSchema = s.NomeProposto;
     Messaggio(g,
               {"FILE NON SALVATO", "- non riesco a scrivere il file", "  " + NomeBreve(percorso),
-               "- il gioco resta com'era; un file con", "  lo stesso nome non e' stato toccato."});
+               "- il gioco resta com'era; un file con", "  lo stesso nome non è stato toccato."});
     return false;
   }
   s.NomeSchema = percorso;

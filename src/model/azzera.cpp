@@ -7,7 +7,8 @@
 
 namespace orv {
 
-const char* const kTitoloFinestra = "Orvento Versione 2.3 - allenatore di Sudoku";
+// The version comes from the CMake project, the one place it is written.
+const char* const kTitoloFinestra = "Orvento Versione " ORVENTO_VERSION " - allenatore di Sudoku";
 
 namespace {
 
@@ -99,7 +100,7 @@ void ApriDatiIniziali(Gioco& g) {
   Form1& f = g.f;
   if (!g.creazione.InCreazione)
     for (int c = 0; c < kCelle; ++c) f.caN[c].setVisible(true);
-  for (Control* c : std::initializer_list<Control*>{&f.Apri, &f.mApri, &f.mCrea})
+  for (Control* c : std::initializer_list<Control*>{&f.Apri, &f.mApri, &f.mCrea, &f.mCreaLiv})
     c->setEnabled(false);
   g.partita.DatiIniziati = true;
   for (Control* c : std::initializer_list<Control*>{&f.Salva, &f.mSalva, &f.Gioca})
@@ -130,7 +131,8 @@ void Azzera(Gioco& g) {
   f.Peri.clear();
 
   g.geometria.GrigliaCostruita = true;
-  for (Control* c : std::initializer_list<Control*>{&f.Apri, &f.mApri, &f.mCrea, &f.DatIniz})
+  for (Control* c :
+       std::initializer_list<Control*>{&f.Apri, &f.mApri, &f.mCrea, &f.mCreaLiv, &f.DatIniz})
     c->setEnabled(true);
   for (Control* c : std::initializer_list<Control*>{&f.Salva, &f.mSalva, &f.Gioca})
     c->setEnabled(false);

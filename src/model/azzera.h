@@ -7,7 +7,7 @@
 
 namespace orv {
 
-// "Orvento Versione 2.3 - ..." as the window and the about box show it.
+// "Orvento Versione X.Y - ..." (X.Y the project version) as the window and the about box show it.
 extern const char* const kTitoloFinestra;
 
 // "Azzera Tutto".

@@ -29,7 +29,7 @@ Form4::Form4() {
       "Allenatore di Sudoku 9x9: scrivere o aprire uno schema, poi 'Gioca'. Per la guida "
       "premere F1.");
   Label1.move(1200, 240, 3375, 855);
-  Label2.setCaption("Orvento Versione 2.3");
+  Label2.setCaption("Orvento Versione " ORVENTO_VERSION);
   Label2.move(360, 1200, 3375, 255);
   Label2.setFont({"MS Sans Serif", 8.25, true, false});
   Label3.setCaption("Label3");

@@ -256,6 +256,7 @@ Form1::Form1()
               {&mModifica, &mCopia, &mCopiaGioco, &mIncolla});
   // "Stampa..." goes after "Salva", in the menu File.
   menu.insert(std::find(menu.begin(), menu.end(), &msp1), &mStampa);
+  menu.insert(std::find(menu.begin(), menu.end(), &mCrea) + 1, &mCreaLiv);
   // Enabled once a game is verified or a move waits to be applied.
   for (MenuItem* m : {&mSoluz, &mApplica, &mCanMoss, &mNuoVal, &mRicMan, &mPerSuCom, &mMosRiso,
                       &mRicFla, &mValuta})

@@ -120,6 +120,8 @@ struct Form1 {
   MenuItem mModifica, mCopia, mCopiaGioco, mIncolla;
   // "Stampa..." (menu File): the page of the game printed from the window.
   MenuItem mStampa;
+  // "Crea un Sudoku per Livello...", in the menu File after "Crea un Sudoku nuovo".
+  MenuItem mCreaLiv{"mCreaLiv", "mFile", "Crea un Sudoku per Livello..."};
   // Every menu item, in window order (for the renderer and the session driver).
   std::vector<MenuItem*> menu;
 

@@ -13,6 +13,7 @@
 #include "model/finestre.h"
 #include "model/form1.h"
 #include "model/form3.h"
+#include "model/form_livello.h"
 #include "model/schema.h"
 #include "model/testi_candidati.h"
 #include "toolkit/platform.h"
@@ -282,6 +283,31 @@ struct StatoCreazione {
   bool operator==(const StatoCreazione&) const = default;
 };
 
+// The schemas one "Crea un Sudoku per Livello" may make before it gives up. About one schema in
+// 300 rates Diabolico, the rarest level; over 200 runs the longest took 1,472 schemas (1.5 s of
+// processor). Reaching 5,000 would take a run of luck below one in ten million.
+inline constexpr int kMaxSchemiLivello = 5000;
+
+// The creation of a schema of the level asked ("Crea un Sudoku per Livello"): the level chosen
+// in its dialog, the schemas made so far for it and the bound after which it gives up. The
+// chosen level stays for the next time the dialog opens, so the reset leaves this part alone.
+struct StatoLivello {
+  // Position in kLivelli.
+  int Livello = 0;
+  // Schemas created by the run in progress or by the last one.
+  int Schemi = 0;
+  // No run makes more schemas than this.
+  int MaxSchemi = kMaxSchemiLivello;
+  bool InCorso = false;
+  // The level the last run asked for, and whether the schema it left (named Nome) rates it.
+  int Chiesto = 0;
+  bool Raggiunto = false;
+  std::string Nome;
+  // The line the silent verification shows under its own while a run is in progress.
+  std::string Progresso;
+  bool operator==(const StatoLivello&) const = default;
+};
+
 // The panel "Mostra Candidati": the digit chosen for the view "Solo se" and its hold-down
 // displays. The chooser keeps its text through a reset, and so does this.
 struct StatoVista {
@@ -422,6 +448,8 @@ struct Gioco {
   Form1 f;
   // The dialog "Gestione Priorità Consigli".
   Form3 f3;
+  // The dialog "Crea un Sudoku per Livello".
+  FormLivello fLiv;
 
   // Emptied by the reset: the per-game parts, each listed in kPartiDelGioco below.
   Griglia griglia;
@@ -438,6 +466,7 @@ struct Gioco {
 
   // Left alone by the reset.
   StatoCreazione creazione;
+  StatoLivello livello;
   StatoVista vista;
   StatoFile file;
   Geometria geometria;

@@ -182,6 +182,22 @@ MainWindow::MainWindow(Gioco& g, QWidget* parent) : QMainWindow(parent), g_(g) {
     if (m.widget) m.widget->setParent(priorita_);
     singles_.push_back(std::move(m));
   }
+  // The level dialog, mirrored the same way; closing it from its frame (or with ESC) is "Annulla".
+  livello_ = new QDialog(this);
+  livello_->setModal(true);
+  livello_->setFixedSize(Px(g.fLiv.width), Px(g.fLiv.height));
+  livello_->setWindowTitle(Q(g.fLiv.caption));
+  connect(livello_, &QDialog::rejected, this, [this] {
+    if (!g_.fLiv.aperto) return;
+    if (const Handler h = g_.fLiv.livAnnulla.onClick) h();
+    sync();
+  });
+  for (Control* c : g_.fLiv.controlli()) {
+    Mirror m = makeMirror(
+        *c, [c] { return c; }, false);
+    if (m.widget) m.widget->setParent(livello_);
+    singles_.push_back(std::move(m));
+  }
   // Containers can come after what they hold in the list: parent everything once all exist.
   for (Mirror& m : singles_) {
     if (!m.widget) continue;
@@ -514,8 +530,12 @@ void MainWindow::apply(Mirror& m) {
       while (same < l->count() && same < list.count() &&
              l->item(same)->text() == Q(list.item(same)))
         ++same;
+      const bool cambiate = same < l->count() || same < list.count();
       while (l->count() > same) delete l->takeItem(l->count() - 1);
       for (int i = same; i < list.count(); ++i) l->addItem(Q(list.item(i)));
+      // The view lays out its items on a zero timer, which the next sync would restart: during a
+      // long run that lets events through every few milliseconds the new lines would never show.
+      if (cambiate) l->doItemsLayout();
       if (list.listIndex() < 0) {
         l->clearSelection();
         l->setCurrentRow(-1);
@@ -617,6 +637,12 @@ void MainWindow::syncWindowState() {
       priorita_->show();
     else
       priorita_->hide();
+  }
+  if (g_.fLiv.aperto != livello_->isVisible()) {
+    if (g_.fLiv.aperto)
+      livello_->show();
+    else
+      livello_->hide();
   }
   if (g_.f.caption != caption_) {
     caption_ = g_.f.caption;

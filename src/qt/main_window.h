@@ -50,6 +50,7 @@ class MainWindow : public QMainWindow {
   QAction* action(const std::string& menuName) const;
   // The dialog "Gestione Priorità Consigli", shown modal while the core holds it open.
   QDialog* dialogoPriorita() const { return priorita_; }
+  QDialog* dialogoLivello() const { return livello_; }
   // The area the controls are placed on (twips / 15 from its top-left corner).
   QWidget* surface() const { return surface_; }
   // What the status line shows now: empty, or the note that an action is not built yet.
@@ -138,6 +139,8 @@ class MainWindow : public QMainWindow {
   int richieste_ = 0;
   GridOverlay* overlay_ = nullptr;
   QDialog* priorita_ = nullptr;
+  // The dialog of "Crea un Sudoku per Livello...".
+  QDialog* livello_ = nullptr;
   std::vector<Mirror> singles_;
   std::vector<ArrayMirror> arrays_;
   std::vector<MenuMirror> menus_;

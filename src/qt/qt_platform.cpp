@@ -185,7 +185,12 @@ void QtPlatform::processEvents() {
 }
 
 void QtPlatform::repaintNow() {
+  // A creation resets the window hundreds of times a second, and each reset asks for a repaint:
+  // painted every time, the window would show nothing but resets (and cost more than the work).
+  // Within a pump interval the next pump, or the return to the event loop, paints it anyway.
+  if (sincePump_.isValid() && sincePump_.elapsed() < kPumpIntervalMs) return;
   if (repaint_) repaint_();
+  sincePump_.restart();
 }
 
 double QtPlatform::secondsSinceMidnight() {

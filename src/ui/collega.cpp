@@ -2,6 +2,7 @@
 #include "coach/funzioni_avanzate.h"
 #include "coach/priorita.h"
 #include "creation/crea.h"
+#include "creation/crea_livello.h"
 #include "files/apri_salva.h"
 #include "files/stampa.h"
 #include "trials/applica.h"
@@ -108,6 +109,14 @@ void CollegaEventi(Gioco& g) {
   }
   f.Applica.onClick = SeLibero(g, Applica_click);
   f.mApplica.onClick = SeLibero(g, mApplica_Click);
+
+  // The dialog of "Crea un Sudoku per Livello...": its "Crea" creates, so it waits for any work.
+  f.mCreaLiv.onClick = SeLibero(g, mCreaLiv_Click);
+  FormLivello& dl = g.fLiv;
+  for (int i = 0; i < 4; ++i)
+    dl.opzioni()[static_cast<std::size_t>(i)]->onClick = [&g, i] { livOpzione_Click(g, i); };
+  dl.livCrea.onClick = SeLibero(g, livCrea_Click);
+  dl.livAnnulla.onClick = [&g] { livAnnulla_Click(g); };
 
   // The priority dialog.
   f.mOpzio.onClick = SeLibero(g, mOpzio_Click);

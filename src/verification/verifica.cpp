@@ -483,8 +483,7 @@ EsitoVerifica Verifica(Gioco& g) {
   if (!g.creazione.InCreazione)
     f.ListCons.addItem("VERIFICA IN CORSO");
   else
-    f.ListCons.addItem("CREAZIONE IN CORSO - M." + std::to_string(g.creazione.NumModello) + "/S." +
-                       std::to_string(g.creazione.Simmetria));
+    RigheCreazione(g);
   g.verifica.NumConsigli = 0;
   f.Peri.clear();
   double inizio = g.platform.secondsSinceMidnight();
@@ -667,6 +666,14 @@ EsitoVerifica Verifica(Gioco& g) {
 }
 
 }  // namespace
+
+void RigheCreazione(Gioco& g) {
+  ListBox& l = g.f.ListCons;
+  l.addItem("CREAZIONE IN CORSO - M." + std::to_string(g.creazione.NumModello) + "/S." +
+            std::to_string(g.creazione.Simmetria));
+  // A creation of a given level says how far it has gone.
+  if (!g.livello.Progresso.empty()) l.addItem(g.livello.Progresso);
+}
 
 const std::array<std::string, kCelle>& GrigliaSoluzione(const Gioco& g) {
   return g.verifica.SoluzioneTentativi[0].empty() ? g.verifica.Soluzione

@@ -39,6 +39,10 @@ EsitoVerifica Gioca_Click(Gioco& g);
 // else Soluzione. Each entry is a digit, or a blank where the run placed nothing.
 const std::array<std::string, kCelle>& GrigliaSoluzione(const Gioco& g);
 
+// What the blackboard shows while a creation runs (added to it): the template and symmetry, and,
+// in a creation of a given level, how far it has gone.
+void RigheCreazione(Gioco& g);
+
 // Builds the trial table: every candidate of every cell, in cell order.
 void PreparaTentativi(Gioco& g);
 

@@ -46,6 +46,8 @@ TEST(CreaCli, SchemasThatAreNotEasyWrittenAsGameFilesNeverOverwritten) {
     EXPECT_EQ(err.str(), "");
     std::istringstream righe(out.str());
     std::string file, valutazione, dati;
+    std::getline(righe, file);
+    EXPECT_EQ(file, "# seme 5");
     int n = 0, date = 0;
     while (righe >> file >> valutazione >> date >> dati) {
       ++n;
@@ -63,6 +65,35 @@ TEST(CreaCli, SchemasThatAreNotEasyWrittenAsGameFilesNeverOverwritten) {
   EXPECT_EQ(std::distance(fs::directory_iterator(c.p), fs::directory_iterator()), 8);
 }
 
+// Without --seme each run takes a seed of its own from the clock and prints it; given back with
+// --seme it makes the same schemas. With --livello every schema is of that level.
+TEST(CreaCli, ASeedFromTheClockIsPrintedAndRepeatsTheRunAndLevelsAreKept) {
+  Cartella c;
+  std::ostringstream out1, err1, out2, err2, out3, err3;
+  ASSERT_EQ(ComandoCrea({"2", "--livello", "Medio", "--cartella", c.p.string()}, out1, err1), 0);
+  ASSERT_TRUE(out1.str().starts_with("# seme ")) << out1.str();
+  const std::string seme = out1.str().substr(7, out1.str().find('\n') - 7);
+  ASSERT_EQ(ComandoCrea({"2", "--livello", "Medio", "--cartella", c.p.string()}, out2, err2), 0);
+  EXPECT_NE(out2.str().substr(0, out2.str().find('\n')), "# seme " + seme);
+  fs::remove_all(c.p);
+  fs::create_directories(c.p);
+  ASSERT_EQ(ComandoCrea({"2", "--livello", "Medio", "--seme", seme, "--cartella", c.p.string()},
+                        out3, err3),
+            0);
+  EXPECT_EQ(out3.str(), out1.str());
+  std::istringstream righe(out3.str());
+  std::string riga;
+  std::getline(righe, riga);
+  std::string file, valutazione;
+  int n = 0;
+  while (righe >> file >> valutazione && std::getline(righe, riga)) {
+    ++n;
+    EXPECT_EQ(valutazione, "Medio");
+    EXPECT_TRUE(file.starts_with("Med")) << file;
+  }
+  EXPECT_EQ(n, 2);
+}
+
 TEST(CreaCli, RefusesWhatItCannotDo) {
   struct Caso {
     std::vector<std::string> args;
@@ -73,6 +104,7 @@ TEST(CreaCli, RefusesWhatItCannotDo) {
        "orvento-cli: non posso scrivere nella cartella /proc/orvento-nessuna\n"},
       {{"0"}, "orvento-cli: crea vuole il numero di schemi (da 1 a 100000)\n"},
       {{"2", "--seme", "x"}, "orvento-cli: seme non valido: x\n"},
+      {{"2", "--livello", "Facilissimo"}, "orvento-cli: livello sconosciuto: Facilissimo\n"},
       {{}, ""},
   };
   for (const Caso& k : casi) {

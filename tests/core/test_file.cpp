@@ -314,7 +314,7 @@ TEST_F(Cartella, ACancelledOrFailedSaveKeepsTheGameTheRecordAndTheOldFile) {
   EXPECT_EQ(Lavagna(g),
             (std::vector<std::string>{"FILE NON SALVATO", "- non riesco a scrivere il file",
                                       "  partita.sud", "- il gioco resta com'era; un file con",
-                                      "  lo stesso nome non e' stato toccato."}));
+                                      "  lo stesso nome non è stato toccato."}));
   // The failure wrote nothing into the record after the save had written it.
   fs::remove(FileTemporaneo(f));
   p.platform.queueFile(f);
@@ -447,15 +447,15 @@ TEST_F(Cartella, ACancelledOrRefusedOpenLeavesTheGridAsTheResetLeftIt) {
       {Percorso("cartella.sud"),
        {"FILE NON APERTO", "- non riesco a leggere il file", "  cartella.sud"}},
       {Percorso("troppi.sud"),
-       {"FILE NON APERTO", "- il file ha piu' di 27 righe: non e'", "  un gioco salvato.",
+       {"FILE NON APERTO", "- il file ha più di 27 righe: non è", "  un gioco salvato.",
         "  troppi.sud"}},
       {Percorso("grande.sud"),
-       {"FILE NON APERTO", "- il file supera gli 8 KB: non e' un", "  gioco salvato.",
+       {"FILE NON APERTO", "- il file supera gli 8 KB: non è un", "  gioco salvato.",
         "  grande.sud"}},
       {Percorso("vuoto.sud"),
-       {"FILE NON APERTO", "- nel file non c'e' alcun valore", "  dello schema.", "  vuoto.sud"}},
+       {"FILE NON APERTO", "- nel file non c'è alcun valore", "  dello schema.", "  vuoto.sud"}},
       {Percorso("bianco.ss"),
-       {"FILE NON APERTO", "- nel file non c'e' alcun valore", "  dello schema.", "  bianco.ss"}},
+       {"FILE NON APERTO", "- nel file non c'è alcun valore", "  dello schema.", "  bianco.ss"}},
   };
   for (const Caso& k : casi) {
     Partita p;

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -74,6 +75,7 @@ class TestFinestra : public QObject {
   void theSolutionIsAskedForInARealMessageBox();
   void theCoachsColoursLastWhileDoveIsHeld();
   void thePriorityDialogIsARealModalDialog();
+  void theLevelDialogCreatesTheLevelChosen();
   void aGameIsSavedAndOpenedAgainThroughTheRealDialogs();
   void aRightClickOpensTheCorrectionAndEscTakesTheBoxesLeftTicked();
   void aTrialStartsAndStepsWithRealClicks();
@@ -150,9 +152,10 @@ void TestFinestra::menusFollowTheTree() {
   QVERIFY(guida != nullptr);
   QCOMPARE(guida->actions().size(), 23);
   QVERIFY(p.window().action("msp1")->isSeparator());
-  QCOMPARE(p.window().action("mFile")->menu()->actions().size(), 7);
-  // "Stampa..." comes after "Salva".
-  QCOMPARE(p.window().action("mFile")->menu()->actions()[4], p.window().action("mStampa"));
+  QCOMPARE(p.window().action("mFile")->menu()->actions().size(), 8);
+  // "Crea un Sudoku per Livello..." comes after "Crea un Sudoku nuovo", "Stampa..." after "Salva".
+  QCOMPARE(p.window().action("mFile")->menu()->actions()[2], p.window().action("mCreaLiv"));
+  QCOMPARE(p.window().action("mFile")->menu()->actions()[5], p.window().action("mStampa"));
 }
 
 void TestFinestra::changesOfTheCoreShowAfterSync() {
@@ -819,6 +822,53 @@ void TestFinestra::thePriorityDialogIsARealModalDialog() {
   dialogo->reject();
   QVERIFY(!p.gioco().f3.aperto);
   QVERIFY(!dialogo->isVisible());
+}
+
+// The level dialog: a real modal dialog whose options and buttons reach the core; ESC (its
+// frame) gives it up, "Crea" makes a schema of the level clicked.
+void TestFinestra::theLevelDialogCreatesTheLevelChosen() {
+  Program p;
+  p.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.window()));
+  QDialog* dialogo = p.window().dialogoLivello();
+  QVERIFY(!dialogo->isVisible());
+  p.window().action("mCreaLiv")->trigger();
+  QVERIFY(QTest::qWaitForWindowExposed(dialogo));
+  QCOMPARE(dialogo->windowTitle(), QStringLiteral("Crea un Sudoku per Livello"));
+  QCOMPARE(QApplication::activeModalWidget(), dialogo);
+  auto* facile = qobject_cast<QRadioButton*>(p.window().widget("livFacile"));
+  QVERIFY(facile != nullptr && facile->window() == dialogo);
+  QVERIFY(facile->isChecked());
+  QTest::keyClick(dialogo, Qt::Key_Escape);
+  QVERIFY(!dialogo->isVisible());
+  QVERIFY(!p.gioco().fLiv.aperto);
+  QVERIFY(!p.gioco().partita.InGioco);
+
+  p.window().action("mCreaLiv")->trigger();
+  QVERIFY(dialogo->isVisible());
+  QTest::mouseClick(p.window().widget("livDifficile"), Qt::LeftButton, {}, QPoint(8, 8));
+  QCOMPARE(p.gioco().livello.Livello, 2);
+  // While it creates, the window is brought up to date as events get through, and the
+  // blackboard says which schema it is at.
+  QStringList progressi;
+  QWidget* lavagna = p.window().widget("ListCons");
+  p.window().setAfterSync([&] {
+    const QStringList righe = Lines(lavagna);
+    if (righe.size() == 2 && righe[0].startsWith(QStringLiteral("CREAZIONE IN CORSO")) &&
+        (progressi.isEmpty() || progressi.back() != righe[1]))
+      progressi << righe[1];
+  });
+  QTest::mouseClick(p.window().widget("livCrea"), Qt::LeftButton);
+  p.window().setAfterSync(nullptr);
+  // How many syncs fall inside the run depends on its length (events get through every 25 ms).
+  for (const QString& r : progressi)
+    QVERIFY2(QRegularExpression(QStringLiteral("^- livello Difficile: schema [0-9]+$"))
+                 .match(r)
+                 .hasMatch(),
+             qPrintable(r));
+  QVERIFY(!dialogo->isVisible());
+  QCOMPARE(p.gioco().verifica.ValutazioneTesto, std::string(" Difficile"));
+  QVERIFY(p.gioco().partita.InGioco);
 }
 
 namespace {
