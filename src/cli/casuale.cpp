@@ -425,7 +425,7 @@ std::string ControllaDocumento(Gioco& g, const DopoEvento& e) {
 std::string ControllaStampa(Gioco& g, const DopoEvento& e) {
   auto* p = dynamic_cast<ScriptedPlatform*>(&g.platform);
   if (!e.prima || !p || p->prints().size() == e.prima->stampe) return {};
-  if (p->prints().size() != e.prima->stampe + 1) return "piu' di una stampa in un evento";
+  if (p->prints().size() != e.prima->stampe + 1) return "più di una stampa in un evento";
   if (g.griglia.Cifra != e.prima->cifre || g.griglia.Orig != e.prima->orig)
     return "la stampa ha cambiato la griglia";
   return {};

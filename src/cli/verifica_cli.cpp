@@ -20,6 +20,7 @@
 #include "cli/aiuto.h"
 #include "cli/cli.h"
 #include "files/apri_salva.h"
+#include "files/testo_schema.h"
 #include "model/celle.h"
 #include "model/gioco.h"
 #include "toolkit/scripted_platform.h"
@@ -443,6 +444,15 @@ int ComandoVerifica(const std::vector<std::string>& args, std::ostream& out, std
       v.numero = numero;
       v.riga = std::string(riga);
       v.motivo = MotivoSchemaNonValido(riga);
+      // A line in another of the common forms ("_" or "-" for an empty cell, "|" between the
+      // groups) is read as the clipboard and the text files are.
+      if (!v.motivo.empty()) {
+        const SchemaLetto letto = LeggiTestoSchema(riga);
+        if (letto.errore.empty()) {
+          v.riga = letto.schema;
+          v.motivo.clear();
+        }
+      }
       flusso.Aggiungi(std::move(v));
     }
     if (in->bad()) {

@@ -83,6 +83,14 @@ SchemaLetto LeggiTestoSchema(std::string_view testo) {
   }
   if (righe.size() == 1)
     return Rifiuto("una riga di " + std::to_string(righe[0].size()) + " caselle: ne servono 81.");
+  // Lines of 81 among others: a collection, or one schema and lines that are none.
+  const auto n81 = std::count_if(righe.begin(), righe.end(), lunghe);
+  if (n81 > 1) return Rifiuto("contiene più di uno schema.");
+  if (n81 == 1)
+    for (std::size_t r = 0; r < righe.size(); ++r)
+      if (!lunghe(righe[r]))
+        return Rifiuto("la riga " + std::to_string(r + 1) + " ha " +
+                       std::to_string(righe[r].size()) + " caselle: ne servono 81.");
   for (std::size_t r = 0; r < righe.size(); ++r)
     if (!corte(righe[r]))
       return Rifiuto("la riga " + std::to_string(r + 1) + " ha " + std::to_string(righe[r].size()) +

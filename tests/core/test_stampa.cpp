@@ -421,7 +421,7 @@ TEST_F(CartellaStampa, TheBatchToolWritesEveryDocumentItCan) {
   EXPECT_EQ(u.stato, 2);
   EXPECT_EQ(u.out, Percorso("difficile.doc") + "\n");
   EXPECT_EQ(u.err, "orvento-cli: " + Percorso("vuoto.sud") +
-                       ": nel file non c'e' alcun valore dello schema.\norvento-cli: " +
+                       ": nel file non c'è alcun valore dello schema.\norvento-cli: " +
                        Percorso("manca.sud") + ": non riesco a leggere il file\n");
   EXPECT_FALSE(fs::exists(Percorso("vuoto.doc")));
   EXPECT_EQ(Rtf::Leggi(Leggi(Percorso("difficile.doc"))).righe.size(), 9u);

@@ -88,6 +88,8 @@ TEST(TestoSchema, WhatIsNoSchemaIsRefusedWithItsReason) {
       {uno.substr(0, 40) + "a" + uno.substr(41), "  il carattere \"a\" non è una cifra."},
       {uno.substr(0, 40) + "\xff" + uno.substr(41), "  il byte 0xFF non è una cifra."},
       {uno + "\n" + uno, "  contiene più di uno schema."},
+      {uno + "\n1234\n" + uno, "  contiene più di uno schema."},
+      {uno + "\n1234", "  la riga 2 ha 4 caselle: ne servono 81."},
       {Righe("", "", '.') + Righe("", "", '.'), "  contiene più di uno schema."},
       {Righe("", "", '.').substr(10), "  8 righe di 9 caselle: ne servono 9."},
       {Righe("", "", '.').erase(12, 1), "  la riga 2 ha 8 caselle: ne servono 9."},

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
@@ -79,6 +80,7 @@ class TestFinestra : public QObject {
   void aGameIsSavedAndOpenedAgainThroughTheRealDialogs();
   void aRightClickOpensTheCorrectionAndEscTakesTheBoxesLeftTicked();
   void aTrialStartsAndStepsWithRealClicks();
+  void aPuzzleOnTheRealClipboardIsPastedWithCtrlV();
 };
 
 void TestFinestra::afterStartUpTheWidgetsShowTheReset() {
@@ -1024,6 +1026,24 @@ void TestFinestra::aRightClickOpensTheCorrectionAndEscTakesTheBoxesLeftTicked() 
   QCOMPARE(Label(p, nome.c_str())->foreground(), orv::ToQColor(orv::kBluMossa));
   QCOMPARE(Lines(p.window().widget("ListCons")),
            QStringList{QString::fromStdString("- MOSSA ESATTA in " + orv::NomeCasella(c) + ".")});
+}
+
+void TestFinestra::aPuzzleOnTheRealClipboardIsPastedWithCtrlV() {
+  Program p;
+  p.window().show();
+  QVERIFY(QTest::qWaitForWindowExposed(&p.window()));
+  const QString schema = QStringLiteral(
+      "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..");
+  QGuiApplication::clipboard()->setText(QStringLiteral("# dal giornale\n") + schema + "\n");
+  QTest::keyClick(&p.window(), Qt::Key_V, Qt::ControlModifier);
+  for (int c = 0; c < 81; ++c)
+    QCOMPARE(Label(p, ("caN(" + std::to_string(c) + ")").c_str())->text(),
+             schema[c] == QLatin1Char('.') ? QString() : QString(schema[c]));
+  QVERIFY(p.window().widget("Gioca")->isEnabled());
+  // Ctrl+C puts the givens back on the clipboard as one line.
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(&p.window(), Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(QGuiApplication::clipboard()->text(), schema);
 }
 
 QTEST_MAIN(TestFinestra)
