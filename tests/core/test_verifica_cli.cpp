@@ -69,7 +69,7 @@ class VerificaInParallelo : public ::testing::Test {
     for (int volte = 0; volte < 2; ++volte) righe.insert(righe.end(), qqwing.begin(), qqwing.end());
     righe.insert(righe.begin() + 3, "1234");
     righe.insert(righe.begin() + 300, "");
-    righe.insert(righe.begin() + 511, std::string(81, 'x'));
+    righe.insert(righe.begin() + 511, std::string(81, 'a'));
     righe.insert(righe.begin() + 1100, "55" + std::string(79, '.'));
     primo_ = Scrivi("primo", righe);
     secondo_ = Scrivi("secondo", {facili[0], "55" + std::string(79, '.')});
@@ -114,7 +114,7 @@ TEST_F(VerificaInParallelo, AnyNumberOfWorkersPrintsWhatOnePrints) {
 }
 
 TEST_F(VerificaInParallelo, LinesThatAreNoPuzzleAloneStillComeOut) {
-  const std::string solo = Scrivi("solo_errate", {"1234", "", std::string(81, 'x')});
+  const std::string solo = Scrivi("solo_errate", {"1234", "", std::string(81, 'a')});
   const Risultato uno = Esegui({"--thread", "1", solo, "mancante.txt"});
   EXPECT_EQ(uno.rc, 2);
   EXPECT_EQ(uno.err, solo + ":1: riga non valida (4 caratteri invece di 81)\n" + solo +
@@ -132,7 +132,7 @@ TEST_F(VerificaInParallelo, ManyLinesThatAreNoPuzzleAmongThePuzzles) {
   for (int i = 0; i < 600; ++i) {
     righe.push_back(facili[i % facili.size()]);
     righe.push_back("");
-    righe.push_back(std::string(81, 'x'));
+    righe.push_back(std::string(81, 'a'));
   }
   const std::string misto = Scrivi("misto", righe);
   const Risultato uno = Esegui({"--csv", "--thread", "1", misto});
