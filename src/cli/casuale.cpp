@@ -207,7 +207,7 @@ std::string ControllaGiocatoLoStesso(Gioco& g, const DopoEvento&) {
 // "- MOSSA ESATTA" on the blackboard, every cell whose value it changed holds the digit the last
 // verification recorded for it (a digit that is exact but then rejected changes no cell).
 std::string ControllaMossaEsatta(Gioco& g, const DopoEvento& e) {
-  if (!e.prima || g.f.ListCons.revision() == e.prima->lavagna) return {};
+  if (!e.prima || g.f.ListCons.scritture() == e.prima->lavagna) return {};
   bool esatta = false;
   for (const std::string& s : g.f.ListCons.items())
     esatta = esatta || s.starts_with("- MOSSA ESATTA");
@@ -328,7 +328,7 @@ std::string ControllaDati(Gioco& g, const DopoEvento& e) {
   if (!e.prima || !e.prima->inGioco || !g.partita.InGioco ||
       e.prima->numSchemi != g.creazione.NumSchemi || DialogoDellEvento(g, e, kTitoloApri))
     return {};
-  if (g.f.ListCons.revision() != e.prima->lavagna)
+  if (g.f.ListCons.scritture() != e.prima->lavagna)
     for (const std::string& riga : g.f.ListCons.items())
       if (riga == "FLASH RICARICATO ...") return {};
   for (int c = 0; c < kCelle; ++c) {
@@ -381,7 +381,7 @@ std::string ControllaSalva(Gioco& g, const DopoEvento& e) {
 // grid rows (81 cells, a blank for an empty one) and the moves of the last verification, in
 // order. One refused for want of a name came from a name that gives none.
 std::string ControllaDocumento(Gioco& g, const DopoEvento& e) {
-  if (!e.prima || g.f.ListCons.revision() == e.prima->lavagna) return {};
+  if (!e.prima || g.f.ListCons.scritture() == e.prima->lavagna) return {};
   const std::vector<std::string>& l = g.f.ListCons.items();
   if (l.empty()) return {};
   const std::optional<std::string> percorso =
@@ -712,7 +712,7 @@ Istantanea Istantanea::Di(Gioco& g, bool completa) {
   s.controlli.reserve(tutti.size());
   for (const Control* c : tutti) s.controlli.emplace_back(c, c->revision());
   f.perOgniArray([&s](auto& a) { s.strutture.push_back(a.structure()); });
-  s.lavagna = f.ListCons.revision();
+  s.lavagna = f.ListCons.scritture();
   s.titolo = f.caption;
   s.puntatore = f.mousePointer;
   s.superficie = f.surface.revision();

@@ -33,7 +33,7 @@ struct Istantanea {
   std::vector<std::pair<const Control*, std::uint64_t>> controlli;
   // The load and unload counts of the control arrays: while they stay, so do the members above.
   std::vector<std::uint64_t> strutture;
-  // The blackboard's change count, to tell whether the event wrote on it.
+  // How many times the blackboard was written, to tell whether the event wrote on it.
   std::uint64_t lavagna = 0;
   std::string titolo;
   MousePointer puntatore = MousePointer::Normal;

@@ -167,7 +167,7 @@ std::string ControllaDomandaPerdita(Gioco& g, const DopoEvento& e) {
 // A schema pasted is the clipboard's, as typed givens waiting for "Gioca"; a text that is no
 // schema leaves the grid as it was.
 std::string ControllaIncolla(Gioco& g, const DopoEvento& e) {
-  if (!e.prima || !e.riga || g.f.ListCons.revision() == e.prima->lavagna) return {};
+  if (!e.prima || !e.riga || g.f.ListCons.scritture() == e.prima->lavagna) return {};
   if (*e.riga != "clic mIncolla" && *e.riga != "tasto v ctrl") return {};
   const std::vector<std::string> l = g.f.ListCons.items();
   if (l.empty()) return {};

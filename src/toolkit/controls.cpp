@@ -78,6 +78,7 @@ void ListBox::addItem(const std::string& s) {
   } else {
     items_.push_back(s);
   }
+  ++scritture_;
   touch();
 }
 
@@ -85,6 +86,7 @@ void ListBox::clear() {
   if (!items_.empty() || listIndex_ != -1) {
     items_.clear();
     listIndex_ = -1;
+    ++scritture_;
     touch();
   }
 }
@@ -99,6 +101,7 @@ void ListBox::removeItem(int i) {
   if (i < 0 || i >= count()) return;
   items_.erase(items_.begin() + i);
   if (listIndex_ >= count()) listIndex_ = -1;
+  ++scritture_;
   touch();
 }
 

@@ -297,10 +297,13 @@ class ListBox : public Control {
   int listIndex() const { return listIndex_; }
   void setListIndex(int i) { set(listIndex_, i < -1 || i >= count() ? -1 : i); }
   const std::vector<std::string>& items() const { return items_; }
+  // Counts the writes of the lines (not the selection): whether anything was written on it.
+  std::uint64_t scritture() const { return scritture_; }
 
  private:
   bool sorted_;
   std::vector<std::string> items_;
+  std::uint64_t scritture_ = 0;
   int listIndex_ = -1;
 };
 
