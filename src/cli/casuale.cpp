@@ -44,12 +44,12 @@ constexpr std::string_view kSchemi[] = {
 
 // Every key the driver names, digits and letters included.
 constexpr std::string_view kTasti[] = {
-    "0",   "1",   "2",   "3",    "4",   "5",      "6",        "7",      "8",     "9",
-    "Tn0", "Tn1", "Tn2", "Tn3",  "Tn4", "Tn5",    "Tn6",      "Tn7",    "Tn8",   "Tn9",
-    "Su",  "Giu", "ESC", "Canc", "F1",  "F2",     "F11",      "F12",    "Invio", "a",
-    "b",   "c",   "d",   "e",    "f",   "g",      "h",        "i",      "j",     "k",
-    "l",   "m",   "n",   "o",    "p",   "q",      "r",        "s",      "t",     "u",
-    "v",   "w",   "x",   "y",    "z",   "spazio", "Sinistra", "Destra", "+",     "-",
+    "0",      "1",        "2",      "3",   "4",   "5",      "6",     "7",   "8",   "9",  "Tn0",
+    "Tn1",    "Tn2",      "Tn3",    "Tn4", "Tn5", "Tn6",    "Tn7",   "Tn8", "Tn9", "Su", "Giu",
+    "ESC",    "Canc",     "F1",     "F2",  "F11", "F12",    "Invio", "a",   "b",   "c",  "d",
+    "e",      "f",        "g",      "h",   "i",   "j",      "k",     "l",   "m",   "n",  "o",
+    "p",      "q",        "r",      "s",   "t",   "u",      "v",     "w",   "x",   "y",  "z",
+    "spazio", "Sinistra", "Destra", "+",   "-",   "Maiusc", "Ctrl",  "Alt",
 };
 constexpr std::string_view kModificatori[] = {"", "", "", "maiusc", "ctrl", "alt"};
 constexpr std::string_view kAzioniCasella[] = {"premi", "clic", "doppio", "punta"};
@@ -236,6 +236,18 @@ std::string ControllaNulla(Gioco& g, const DopoEvento& e) {
   if (d.empty()) return {};
   return std::string(e.ignorato ? "evento ignorato" : "evento non ancora disponibile") +
          " ha cambiato: " + d;
+}
+
+// Ctrl or Alt pressed alone begins a shortcut or a menu's key, and Shift with one of them held:
+// the window's key handler never sees it, and nothing changes.
+std::string ControllaModificatore(Gioco& g, const DopoEvento& e) {
+  if (!e.prima || !e.riga) return {};
+  const bool inizio = e.riga->starts_with("tasto Ctrl") || e.riga->starts_with("tasto Alt") ||
+                      e.riga->starts_with("tasto Maiusc ctrl") ||
+                      e.riga->starts_with("tasto Maiusc alt");
+  if (!inizio) return {};
+  const std::string d = e.prima->Differenza(Istantanea::Di(g, e.prima->modello.has_value()));
+  return d.empty() ? std::string() : "un modificatore da solo ha cambiato: " + d;
 }
 
 // A created game, until the next reset: its givens are its solution's digits, and a cell is empty
@@ -656,6 +668,7 @@ constexpr Invariante kInvarianti[] = {
      "mostra lavagna\nmostra caselle\nmostra Peri\nmostra APeri"},
     {"giocato lo stesso", ControllaGiocatoLoStesso, "mostra lavagna\nmostra caselle\nmostra Peri"},
     {"evento senza effetto", ControllaNulla, "mostra lavagna\nmostra caselle"},
+    {"modificatore da solo", ControllaModificatore, "mostra lavagna\nmostra Applica"},
     {"lavoro finito", ControllaOccupato, "mostra lavagna"},
     {"schema creato", ControllaCreato, "mostra finestra\nmostra caselle"},
     {"rilascio", ControllaRilascio, "mostra caselle\nmostra superficie"},

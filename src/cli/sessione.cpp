@@ -98,6 +98,7 @@ bool Sessione::DecodificaTasto(const std::string& t, bool maiuscolo, Tasto& k) {
       {"Su", tasti::Su, -1},         {"Giu", tasti::Giu, -1},   {"Sinistra", tasti::Sinistra, -1},
       {"Destra", tasti::Destra, -1}, {"F1", tasti::F1, -1},     {"F2", tasti::F2, -1},
       {"F11", tasti::F11, -1},       {"F12", tasti::F12, -1},   {"spazio", tasti::Spazio, ' '},
+      {"Maiusc", kTastoMaiusc, -1},  {"Ctrl", kTastoCtrl, -1},  {"Alt", kTastoAlt, -1},
   };
   for (const Nome& n : nomi)
     if (t == n.nome) {

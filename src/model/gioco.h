@@ -375,6 +375,9 @@ struct StatoSalvataggio {
   // The digit of each cell holding a move (Blu), 0 elsewhere; all 0 until the game is saved or
   // opened, so that every move it holds is unsaved then.
   std::array<char, kCelle> Mosse{};
+  // The candidates of each empty cell corrected by hand, as the save writes them; empty
+  // elsewhere. A correction is the player's work as much as a digit.
+  std::array<std::string, kCelle> Correzioni{};
   bool operator==(const StatoSalvataggio&) const = default;
 };
 

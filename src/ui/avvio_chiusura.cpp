@@ -71,17 +71,28 @@ char Mossa(const Gioco& g, int c) {
   return g.griglia.Orig[c] == Origine::Blu ? g.griglia.Cifra[c] : 0;
 }
 
+// The candidates of an empty cell the player corrected (shown blue, and so saved as corrected),
+// empty otherwise.
+std::string Correzione(const Gioco& g, int c) {
+  if (g.HaValore(c) || g.f.caN[c].foreColor() != kBluMossa) return {};
+  return g.griglia.Can[c];
+}
+
 }  // namespace
 
 bool MosseNonSalvate(const Gioco& g) {
   if (!g.partita.InGioco) return false;
   for (int c = 0; c < kCelle; ++c)
-    if (Mossa(g, c) != g.salvataggio.Mosse[c]) return true;
+    if (Mossa(g, c) != g.salvataggio.Mosse[c] || Correzione(g, c) != g.salvataggio.Correzioni[c])
+      return true;
   return false;
 }
 
 void RegistraMosse(Gioco& g) {
-  for (int c = 0; c < kCelle; ++c) g.salvataggio.Mosse[c] = Mossa(g, c);
+  for (int c = 0; c < kCelle; ++c) {
+    g.salvataggio.Mosse[c] = Mossa(g, c);
+    g.salvataggio.Correzioni[c] = Correzione(g, c);
+  }
 }
 
 void ApriERegistra(Gioco& g) {

@@ -43,7 +43,8 @@ bool Form_Unload(Gioco& g);
 // The close box and "Chiudi": Form_Unload, unless other work is under way (then nothing).
 void Chiudi_Click(Gioco& g);
 
-// The game in play holds moves other than those it had when last saved or opened.
+// The game in play holds moves other than those it had when last saved or opened: digits, or
+// candidates corrected by hand.
 bool MosseNonSalvate(const Gioco& g);
 
 // Before a command throws the game away: when it has moves not saved, asks `domanda` (Sì, No,

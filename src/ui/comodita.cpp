@@ -47,6 +47,11 @@ void ConOrologio(Gioco& g, MouseHandler& h) {
 
 }  // namespace
 
+bool PrimaMetaDiUnTasto(int codice, int shift) {
+  if (codice == kTastoCtrl || codice == kTastoAlt) return true;
+  return codice == kTastoMaiusc && (shift & (kCtrl | kAlt)) != 0;
+}
+
 Control* ControlloDelTasto(Form1& f, int codice, int shift) {
   if ((shift & (kCtrl | kAlt)) != kCtrl) return nullptr;
   const bool maiuscolo = (shift & kShift) != 0;
@@ -139,7 +144,10 @@ void CollegaComodita(Gioco& g) {
 
   // The shortcut keys run their menu item (or button) as a click on it does, when it could take
   // the click; they go no further, as a menu's keys never reach the window's own key handler.
+  // Nor does the press of Ctrl or Alt that begins one: the key handler would take it for a key
+  // typed, ask for "Dati Iniziali" over the blackboard, or put away the hint's "Applica".
   f.onKeyDown = [&g, tasti = std::move(f.onKeyDown)](int codice, int shift) {
+    if (PrimaMetaDiUnTasto(codice, shift)) return;
     if (Control* c = ControlloDelTasto(g.f, codice, shift)) {
       if (c->onClick && Cliccabile(g.f, *c)) {
         const Handler h = c->onClick;

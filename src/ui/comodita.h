@@ -14,6 +14,15 @@ inline constexpr int kTastoMeno = 189;
 inline constexpr int kTnPiu = 107;
 inline constexpr int kTnMeno = 109;
 
+// Virtual keys of the modifiers themselves.
+inline constexpr int kTastoMaiusc = 16;
+inline constexpr int kTastoCtrl = 17;
+inline constexpr int kTastoAlt = 18;
+
+// The press of a modifier that begins a shortcut or a menu's key: Ctrl or Alt, or Shift with one
+// of them held. It goes to no handler.
+bool PrimaMetaDiUnTasto(int codice, int shift);
+
 // The menu item or button a shortcut key runs: Ctrl+O "Apri", Ctrl+S "Salva", Ctrl+N "Dati
 // Iniziali", Ctrl+Q "Chiudi", Ctrl+P "Stampa...", Ctrl+C "Copia Schema", Ctrl+V "Incolla
 // Schema", Ctrl++ "Ingrandisci", Ctrl+- "Riduci", Ctrl+0 "Dimensione normale"; nullptr for any

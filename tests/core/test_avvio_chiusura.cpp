@@ -300,6 +300,47 @@ TEST_F(ChiusuraConGioco, AMoveTakenBackSinceTheSaveIsUnsavedToo) {
   EXPECT_TRUE(MosseNonSalvate(g));
 }
 
+// Candidates struck out by hand are work a save keeps: the reset asks before it throws them
+// away, and not once they are saved.
+TEST_F(ChiusuraConGioco, CandidatesCorrectedByHandAreUnsavedWorkToo) {
+  test::Partita p;
+  Gioco& g = *p;
+  ASSERT_TRUE(ScriviSchema(
+      g, "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3.."));
+  g.f.Gioca.onClick();
+  ASSERT_TRUE(g.partita.InGioco);
+  g.f.Sugge1.setValue(true);
+  // Ab: candidates 4578, its solution kept, one other digit struck out.
+  const int c = 1;
+  const std::string prima(Trim(g.griglia.Can[c]));
+  const char soluzione = g.verifica.Soluzione[c][0];
+  const std::size_t k = prima.find_first_not_of(soluzione);
+  ASSERT_NE(k, std::string::npos);
+  g.f.caN[c].onMouseDown(MouseButton::Right, 0, 0, 0);
+  g.f.cM[static_cast<int>(k)].setChecked(false);
+  g.f.onKeyDown(tasti::Esc, 0);
+  ASSERT_NE(std::string(Trim(g.griglia.Can[c])), prima);
+  EXPECT_TRUE(MosseNonSalvate(g));
+
+  p.platform.takeMessages();
+  p.platform.queueAnswer(MsgResult::Cancel);
+  g.f.Azzera.onClick();
+  const std::vector<ShownMessage> m = p.platform.takeMessages();
+  ASSERT_FALSE(m.empty());
+  EXPECT_EQ(m[0].text, "Salvare il gioco prima di azzerare?");
+  ASSERT_TRUE(g.partita.InGioco);
+
+  // Saved with its candidates, the correction asks nothing more.
+  p.platform.queueAnswer(MsgResult::Yes);
+  p.platform.queueFile((dir_ / "corretto.sud").string());
+  g.f.Salva.onClick();
+  EXPECT_FALSE(MosseNonSalvate(g));
+  p.platform.takeMessages();
+  g.f.Azzera.onClick();
+  EXPECT_TRUE(p.platform.takeMessages().empty());
+  EXPECT_FALSE(g.partita.InGioco);
+}
+
 TEST(Aiuto, InformazioniF1AndTheCompleteGuide) {
   test::Partita p;
   Gioco& g = *p;

@@ -166,7 +166,8 @@ TEST(Scorciatoie, EachKeyRunsItsCommandOnlyWhenTheCommandCouldBeClicked) {
     EXPECT_EQ(ControlloDelTasto(f, c.codice, c.shift), c.atteso) << c.codice << " " << c.shift;
 
   // Ctrl+O opens the dialog of "Apri" and goes no further: the key handler would have asked for
-  // "Dati Iniziali" first.
+  // "Dati Iniziali" first. The press of Ctrl that comes before the O is no key typed either.
+  f.onKeyDown(kTastoCtrl, kCtrl);
   f.onKeyDown('O', kCtrl);
   ASSERT_EQ(p.platform.fileDialogs().size(), 1u);
   EXPECT_EQ(f.ListCons.items()[0], "- Clic su 'Dati Iniziali' per costruire");
@@ -183,6 +184,34 @@ TEST(Scorciatoie, EachKeyRunsItsCommandOnlyWhenTheCommandCouldBeClicked) {
   f.onKeyDown('Q', kCtrl);
   EXPECT_FALSE(g.finestre.Form1Visibile);
   EXPECT_TRUE(g.finestre.form9.visibile);
+}
+
+// In play, the modifiers pressed for a shortcut leave the hint's "Applica" as it was; Shift
+// alone is still a key of the game's own.
+TEST(Scorciatoie, TheModifiersOfAShortcutLeaveTheHintAsItWas) {
+  Partita p;
+  Gioco& g = *p;
+  Form1& f = g.f;
+  Gioca(g);
+  struct Caso {
+    int codice;
+    int shift;
+    bool applica;
+  };
+  for (const Caso& c : {Caso{kTastoCtrl, kCtrl, true},
+                        {kTastoAlt, kAlt, true},
+                        {kTastoMaiusc, kCtrl | kShift, true},
+                        {kTastoMaiusc, kShift, false}}) {
+    f.Cons3.onMouseDown(MouseButton::Left, 0, 0, 0);
+    f.Cons3.onMouseUp(MouseButton::Left, 0, 0, 0);
+    ASSERT_TRUE(f.Applica.enabled());
+    const std::vector<std::string> lavagna = f.ListCons.items();
+    f.onKeyDown(c.codice, c.shift);
+    EXPECT_EQ(f.Applica.enabled(), c.applica) << c.codice << " " << c.shift;
+    if (c.applica) {
+      EXPECT_EQ(f.ListCons.items(), lavagna);
+    }
+  }
 }
 
 TEST(Scala, ThreeCommandsWithinTheLevelsAndOutlivingTheReset) {
