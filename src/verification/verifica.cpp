@@ -182,7 +182,18 @@ bool ProssimoTentativo(Gioco& g) {
 
 // Pass 1: solves the grid in place with Provvisoria values. A contradiction reported outside a
 // trial ends it: the givens have no solution, and going on would only report it again.
+void Passata1Etichette(Gioco& g);
+
+// Pass 1. Where nobody sees the cells (a creation hides them, the batch tool has no window)
+// the labels of its provisional values and candidate texts are written once, at its end.
 void Passata1(Gioco& g) {
+  const bool sospendi = g.creazione.InCreazione || !g.platform.showsWindow();
+  if (sospendi) SospendiEtichette(g);
+  Passata1Etichette(g);
+  if (sospendi) ScriviEtichetteSospese(g);
+}
+
+void Passata1Etichette(Gioco& g) {
   const int errori = g.partita.NumErrori;
   for (;;) {
     Passo p = Iterazione(g);
