@@ -38,6 +38,7 @@ constexpr int kMaxThread = 16;
 // the report shows the seconds the run took.
 class PiattaformaBatch : public ScriptedPlatform {
  public:
+  bool showsWindow() const override { return false; }
   double secondsSinceMidnight() override {
     using namespace std::chrono;
     const auto adesso = system_clock::now();

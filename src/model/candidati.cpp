@@ -74,7 +74,7 @@ void ControlloErrori(Gioco& g, int c, char v) {
         if (!g.verifica.InTentativo) SegnalaErrore(g);
         return;
       }
-      if (mostra) g.f.caN[k].setCaption(resto);
+      if (mostra) MostraCandidatiCella(g, k, resto, g.griglia.Can.canonico(k));
     }
   }
 }

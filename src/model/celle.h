@@ -25,6 +25,19 @@ void SvuotaCella(Gioco& g, int c);
 // since the last whitening there is nothing to do.
 void SfondiBianchi(Gioco& g);
 
+// Holds back the cell label writes of provisional values and of the error check's candidate
+// texts (see EtichetteSospese) until ScriviEtichetteSospese, which writes what is left.
+void SospendiEtichette(Gioco& g);
+void ScriviEtichetteSospese(Gioco& g);
+
+// Cell k shows the candidate text `ridotto`, its trimmed text in the program's form or not.
+void MostraCandidatiCella(Gioco& g, int k, std::string_view ridotto, bool canonico);
+
+// A writer of cell c's caption, font and text colour: what was held back for it is void.
+inline void AnnullaSospesa(Gioco& g, int c) {
+  g.cache.Sospese.tipo[c] = EtichetteSospese::Tipo::Nessuna;
+}
+
 // The text colour of a value of origin o.
 Colore ColoreOrigine(const Gioco& g, Origine o);
 

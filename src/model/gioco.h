@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -351,6 +352,23 @@ struct Tabelle {
   int NumMetodi = 0;
 };
 
+// Label writes held back while nobody can see them. Pass 1 of a verification places its values
+// in white and rewrites the candidate texts around each of them, hundreds of times a schema,
+// and then clears every one of those labels again; between its start and its end the window is
+// not repainted and no label is read. So pass 1 keeps here what it would have written, and the
+// labels get it, exactly as written, when the pass ends. A later write to the same label drops
+// the entry (ImpostaValore, SvuotaCella, and every writer of all the candidate texts).
+struct EtichetteSospese {
+  enum class Tipo : std::uint8_t { Nessuna, Valore, Candidati };
+  bool attive = false;
+  std::array<Tipo, kCelle> tipo{};
+  // Tipo::Valore: the digit, shown in the value font and the colour of a provisional value.
+  std::array<char, kCelle> cifra{};
+  // Tipo::Candidati: the caption; only texts in the program's form are held back, whose trimmed
+  // digits live in a table that never changes.
+  std::array<std::string_view, kCelle> candidati{};
+};
+
 // What only speeds things up: each entry says which inputs it was computed from and is used
 // only when they are the same, so it survives a reset untouched.
 struct Cache {
@@ -359,6 +377,7 @@ struct Cache {
   std::uint64_t BiancheDa = ~std::uint64_t{0};
   LetturaRecord UltimaLettura;
   std::array<ZoneSenzaEsito, kRicercheZona> SenzaEsito{};
+  EtichetteSospese Sospese;
 };
 
 // How the techniques read the candidates. Where every text is in the program's form they read

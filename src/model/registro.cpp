@@ -122,6 +122,7 @@ void RiportaLettura(Gioco& g) {
   g.griglia.Can = u.can;
   for (int c = 0; c < kCelle; ++c) {
     const LetturaRecord::Etichetta& e = u.etichette[c];
+    AnnullaSospesa(g, c);
     Label& l = g.f.caN[c];
     l.setCaption(e.caption);
     l.setFont(e.font);

@@ -45,6 +45,7 @@ void ScriviCandidati(Gioco& g) {
   std::string buf;
   for (int i = 0; i < kCelle; ++i) {
     if (g.HaValore(i)) continue;
+    AnnullaSospesa(g, i);
     Label& l = g.f.caN[i];
     l.setCaption(TestoCandidati(g.griglia.Can.ridotto(i), buf));
     l.setFont(carattere);
@@ -61,7 +62,10 @@ void PulisciCaselle(Gioco& g) {
 
 void NascondiCandidati(Gioco& g) {
   for (int i = 0; i < kCelle; ++i)
-    if (!g.HaValore(i)) g.f.caN[i].setCaption("");
+    if (!g.HaValore(i)) {
+      AnnullaSospesa(g, i);
+      g.f.caN[i].setCaption("");
+    }
 }
 
 void Messaggio(Gioco& g, std::span<const std::string> righe) {

@@ -38,6 +38,9 @@ class Platform {
   virtual void beep() = 0;
   // Let pending window events run (timers, buttons, keys may be handled right here).
   virtual void processEvents() = 0;
+  // False for a platform that never shows the window (the batch tool): no label is seen, so
+  // the core may write some of them late.
+  virtual bool showsWindow() const { return true; }
   // Repaint the window now, before control returns to the event loop.
   virtual void repaintNow() = 0;
   virtual double secondsSinceMidnight() = 0;

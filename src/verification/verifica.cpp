@@ -1,6 +1,7 @@
 #include "verification/verifica.h"
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -181,7 +182,18 @@ bool ProssimoTentativo(Gioco& g) {
 
 // Pass 1: solves the grid in place with Provvisoria values. A contradiction reported outside a
 // trial ends it: the givens have no solution, and going on would only report it again.
+void Passata1Etichette(Gioco& g);
+
+// Pass 1. Where nobody sees the cells (a creation hides them, the batch tool has no window)
+// the labels of its provisional values and candidate texts are written once, at its end.
 void Passata1(Gioco& g) {
+  const bool sospendi = g.creazione.InCreazione || !g.platform.showsWindow();
+  if (sospendi) SospendiEtichette(g);
+  Passata1Etichette(g);
+  if (sospendi) ScriviEtichetteSospese(g);
+}
+
+void Passata1Etichette(Gioco& g) {
   const int errori = g.partita.NumErrori;
   for (;;) {
     Passo p = Iterazione(g);
@@ -394,16 +406,13 @@ EsitoVerifica Gioca_Click(Gioco& g) {
   // The record is the Flash too, and a run writes its own rows into it. A Flash the player took
   // in play must outlive a run made in the middle of the game (after Canc), or reloading it
   // would bring back a mix of two records.
-  std::optional<FlashDiGioco> flash;
+  // Held on the heap, and only when there is one: the record is large, and an empty optional of
+  // it would still be cleared on the stack by every run of the batch tool.
+  std::unique_ptr<FlashDiGioco> flash;
   if (g.partita.InGioco && g.partita.FlashPreso)
-    flash = FlashDiGioco{g.registro.RigheDati,
-                         g.registro.RigheUsate,
-                         g.registro.RiempiteRegistrate,
-                         g.verifica.UsoMetodiSalvati,
-                         g.verifica,
-                         g.oltre,
-                         g.f.Peri.lines(),
-                         g.f.APeri.lines()};
+    flash = std::make_unique<FlashDiGioco>(FlashDiGioco{
+        g.registro.RigheDati, g.registro.RigheUsate, g.registro.RiempiteRegistrate,
+        g.verifica.UsoMetodiSalvati, g.verifica, g.oltre, g.f.Peri.lines(), g.f.APeri.lines()});
   const EsitoVerifica esito = Verifica(g);
   if (flash && esito.tipo == EsitoVerifica::Tipo::Fallita) {
     // Nothing solves the grid as the player left it: a wrong trial move is on it, the one the

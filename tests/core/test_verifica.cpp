@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "fixture.h"
 #include "model/registro.h"
@@ -434,6 +437,65 @@ TEST(Verifica, ClicksLetThroughDuringARunNeitherStartASecondRunNorReset) {
   EXPECT_EQ(g.verifica.NumMosse, 49);
   EXPECT_EQ(Lavagna(g).back(), "- usa i tasti qui sotto per i consigli.");
   EXPECT_FALSE(g.Occupato);
+}
+
+// A platform without a window, as the batch tool's: the run may write some labels late.
+class SenzaFinestra : public ScriptedPlatform {
+ public:
+  bool showsWindow() const override { return false; }
+};
+
+// What the window shows of the cells and the blackboard after a run.
+std::vector<std::string> Etichette(const Gioco& g) {
+  std::vector<std::string> v = Lavagna(g);
+  for (int c = 0; c < kCelle; ++c) {
+    const Label& l = g.f.caN[c];
+    v.push_back(std::to_string(c) + " '" + l.caption() + "' " + l.font().name + " " +
+                std::to_string(l.font().size) + " " + std::to_string(l.foreColor()) + " " +
+                std::to_string(l.backColor()) + (l.visible() ? " v" : " h") + " '" +
+                g.griglia.Can[c] + "'");
+  }
+  return v;
+}
+
+TEST(Verifica, ARunWithoutAWindowLeavesEveryLabelAsARunWithOne) {
+  std::string contraddizione(kCelle, '.');
+  for (auto [c, v] : std::initializer_list<std::pair<int, char>>{{3, '1'},
+                                                                 {4, '2'},
+                                                                 {5, '3'},
+                                                                 {27, '4'},
+                                                                 {36, '5'},
+                                                                 {45, '6'},
+                                                                 {55, '4'},
+                                                                 {64, '5'},
+                                                                 {73, '6'},
+                                                                 {11, '7'},
+                                                                 {20, '8'}})
+    contraddizione[c] = v;
+  // Techniques alone; one trial; trials that fail before one solves; a contradiction as soon as
+  // the candidates are computed, and one found after many placements (a wrong 4 in Ff of
+  // kFacile, no duplicate), where the run ends with pass 1's labels as they are; a schema beyond
+  // the methods, played anyway (the box's first answer).
+  for (const std::string& schema :
+       {std::string(kFacile), std::string(kRettangolo),
+        std::string(
+            "...92......68.3...19..7...623..4.1....1...7....8.3..297...8..91...5.72......64..."),
+        contraddizione,
+        std::string(
+            "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67482....26.95..8..2.3..9..5.1.3.."),
+        std::string(
+            "..53.....8......2..7..1.5..4....53...1..7...6..32...8..6.5....9..4....3......97..")}) {
+    Partita p;
+    Verifica(*p, schema);
+    SenzaFinestra piattaforma;
+    auto senza = std::make_unique<Gioco>(piattaforma);
+    Gioco& g = *senza;
+    CollegaEventi(g);
+    Form_Load(g);
+    Verifica(g, schema);
+    EXPECT_EQ(Etichette(g), Etichette(*p)) << schema;
+    EXPECT_FALSE(g.cache.Sospese.attive);
+  }
 }
 
 }  // namespace
