@@ -379,6 +379,48 @@ struct StatoOrologio {
   bool operator==(const StatoOrologio&) const = default;
 };
 
+// The history of "Annulla" and "Ripeti": each step is what an action of the player in play
+// could change, taken before it (or, for a step undone, before the undo): the grid, what the
+// 81 cell labels showed, the filled count, the solution tables that Canc computes again, the
+// error report and the completion picture, and the view they were shown in. An error stays
+// counted whatever is undone or done again. A step costs about 16 KB (the grid's texts and masks,
+// 81 labels with their caption and font, the two solution tables); a game keeps at most
+// kPassiStoria steps each way, the oldest dropped first, so a whole game's history stays under 35
+// MB even in the worst case and is a few hundred KB in a real one.
+struct EtichettaStoria {
+  std::string caption;
+  Font font;
+  Colore testo = 0;
+  Colore sfondo = 0;
+  bool bordo = false;
+  bool operator==(const EtichettaStoria&) const = default;
+};
+struct PassoStoria {
+  Griglia griglia;
+  std::array<EtichettaStoria, kCelle> caselle;
+  std::array<std::string, kCelle> Soluzione;
+  std::array<std::string, kCelle> SoluzioneTentativi;
+  ModoVista vista = ModoVista::Nessuno;
+  bool ErroreInGriglia = false;
+  bool Completo = false;
+  // The cursor and the marks, which the labels' colours show.
+  int Cursore = 0;
+  Colore SfondoCursore = kBianco;
+  int ValoreMarcato = 0;
+  // The errors counted then: a step puts back a greater count, never a smaller one.
+  int NumErrori = 0;
+  bool operator==(const PassoStoria&) const = default;
+};
+inline constexpr std::size_t kPassiStoria = 1000;
+struct StatoStoria {
+  std::vector<PassoStoria> Annullabili;
+  std::vector<PassoStoria> Ripetibili;
+  // Set while an action runs; the reset makes the part anew and so clears it, which tells the
+  // action's end that the game it began in is gone.
+  bool InAzione = false;
+  bool operator==(const StatoStoria&) const = default;
+};
+
 // The size the window shows everything at, as "Ingrandisci", "Riduci" and "Dimensione normale"
 // choose it: a level, 0 for the design size. It outlives the reset (a size is the player's, not
 // the game's).
@@ -435,6 +477,7 @@ struct Gioco {
   StatoTentativi tentativi;
   StatoOrologio orologio;
   StatoOltreMetodi oltre;
+  StatoStoria storia;
 
   // Left alone by the reset.
   StatoCreazione creazione;
@@ -482,6 +525,7 @@ inline constexpr std::tuple kPartiDelGioco{
     ParteDelGioco<StatoTentativi>{"tentativi", &Gioco::tentativi},
     ParteDelGioco<StatoOrologio>{"orologio", &Gioco::orologio},
     ParteDelGioco<StatoOltreMetodi>{"oltre", &Gioco::oltre},
+    ParteDelGioco<StatoStoria>{"storia", &Gioco::storia},
 };
 
 // f(nome, parte) for each per-game part of g, in the list's order; g may be const.

@@ -113,6 +113,9 @@ void SporcaPartiDelGioco(Gioco& g) {
   o.ConsigliChiesti = 4;
   o.ErroriFinali = 2;
   g.oltre.Attivo = true;
+  g.storia.Annullabili.emplace_back();
+  g.storia.Ripetibili.emplace_back();
+  g.storia.InAzione = true;
 }
 
 TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {
