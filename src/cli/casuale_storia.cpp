@@ -80,7 +80,8 @@ std::string ControllaStoria(Gioco& g, const DopoEvento& e) {
                "\", prima \"" + e.primaDellAnnulla->caselle[c].caption + "\"";
     return "ripeti non ridà il gioco di prima di annulla";
   }
-  if (annullato && s.Annullabili.empty() && e.inizioGioco && !(g.griglia == *e.inizioGioco))
+  if (annullato && s.Annullabili.empty() && !s.Troncata && e.inizioGioco &&
+      !(g.griglia == *e.inizioGioco))
     return "tutto annullato e la griglia non è quella dell'inizio";
   return {};
 }

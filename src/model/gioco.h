@@ -383,10 +383,11 @@ struct StatoOrologio {
 // could change, taken before it (or, for a step undone, before the undo): the grid, what the
 // 81 cell labels showed, the filled count, the solution tables that Canc computes again, the
 // error report and the completion picture, and the view they were shown in. An error stays
-// counted whatever is undone or done again. A step costs about 16 KB (the grid's texts and masks,
-// 81 labels with their caption and font, the two solution tables); a game keeps at most
-// kPassiStoria steps each way, the oldest dropped first, so a whole game's history stays under 35
-// MB even in the worst case and is a few hundred KB in a real one.
+// counted whatever is undone or done again. A step costs 18,336 bytes on x86-64 (sizeof: the grid
+// 5.4 KB with its texts and masks, the 81 labels 7.8 KB, the two solution tables 5.2 KB; every
+// text of a cell fits in its string's own buffer, so nothing more is allocated). A game keeps at
+// most kPassiStoria steps each way, the oldest dropped first: at most 18 MB in all, while a whole
+// game (81 cells, a few actions each) takes a few hundred steps, a few MB at most.
 struct EtichettaStoria {
   std::string caption;
   Font font;
@@ -411,13 +412,15 @@ struct PassoStoria {
   int NumErrori = 0;
   bool operator==(const PassoStoria&) const = default;
 };
-inline constexpr std::size_t kPassiStoria = 1000;
+inline constexpr std::size_t kPassiStoria = 500;
 struct StatoStoria {
   std::vector<PassoStoria> Annullabili;
   std::vector<PassoStoria> Ripetibili;
   // Set while an action runs; the reset makes the part anew and so clears it, which tells the
   // action's end that the game it began in is gone.
   bool InAzione = false;
+  // The oldest steps went to make room: undoing them all no longer reaches the start of play.
+  bool Troncata = false;
   bool operator==(const StatoStoria&) const = default;
 };
 

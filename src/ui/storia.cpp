@@ -13,8 +13,11 @@ namespace orv {
 namespace {
 
 // The oldest step goes when a list is full: a game that long keeps its last kPassiStoria steps.
-void Aggiungi(std::vector<PassoStoria>& passi, PassoStoria p) {
-  if (passi.size() >= kPassiStoria) passi.erase(passi.begin());
+void Aggiungi(Gioco& g, std::vector<PassoStoria>& passi, PassoStoria p) {
+  if (passi.size() >= kPassiStoria) {
+    passi.erase(passi.begin());
+    g.storia.Troncata = g.storia.Troncata || &passi == &g.storia.Annullabili;
+  }
   passi.push_back(std::move(p));
 }
 
@@ -71,7 +74,7 @@ std::function<void(A...)> ConStoria(Gioco& g, const std::shared_ptr<int>& livell
         // starts here.
         g.storia = {};
       } else {
-        Aggiungi(g.storia.Annullabili, std::move(*prima));
+        Aggiungi(g, g.storia.Annullabili, std::move(*prima));
         g.storia.Ripetibili.clear();
       }
     }
@@ -173,7 +176,7 @@ void mAnnulla_Click(Gioco& g) {
   LasciaTentativiECorrezione(g);
   PassoStoria p = std::move(s.Annullabili.back());
   s.Annullabili.pop_back();
-  Aggiungi(s.Ripetibili, FotoPasso(g));
+  Aggiungi(g, s.Ripetibili, FotoPasso(g));
   RipristinaPasso(g, p);
   Scrivi(g, "- ANNULLATA L'ULTIMA AZIONE.");
   AggiornaMenuStoria(g);
@@ -185,7 +188,7 @@ void mRipeti_Click(Gioco& g) {
   LasciaTentativiECorrezione(g);
   PassoStoria p = std::move(s.Ripetibili.back());
   s.Ripetibili.pop_back();
-  Aggiungi(s.Annullabili, FotoPasso(g));
+  Aggiungi(g, s.Annullabili, FotoPasso(g));
   RipristinaPasso(g, p);
   Scrivi(g, "- RIPETUTA L'AZIONE ANNULLATA.");
   AggiornaMenuStoria(g);

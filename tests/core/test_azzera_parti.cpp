@@ -116,6 +116,7 @@ void SporcaPartiDelGioco(Gioco& g) {
   g.storia.Annullabili.emplace_back();
   g.storia.Ripetibili.emplace_back();
   g.storia.InAzione = true;
+  g.storia.Troncata = true;
 }
 
 TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {

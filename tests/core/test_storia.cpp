@@ -416,5 +416,23 @@ TEST(Storia, UndoingTheErrorReportLeavesASoundGame) {
   EXPECT_EQ(g.f.ListCons.item(2), "  C'è ancora l'errore segnalato.");
 }
 
+// The history is bounded: a game of more actions than it keeps loses its oldest steps, says so,
+// and still undoes the newest.
+TEST(Storia, TheHistoryKeepsItsNewestStepsOnly) {
+  Partita p;
+  Gioco& g = *p;
+  Gioca(g, kFacile);
+  const int c = Vuota(g);
+  const char d = Soluzione(g, c);
+  for (std::size_t i = 0; i < kPassiStoria / 2 + 1; ++i) {
+    Tasto(g, c, d);
+    Tasto(g, c, tasti::Canc);
+  }
+  EXPECT_EQ(g.storia.Annullabili.size(), kPassiStoria);
+  EXPECT_TRUE(g.storia.Troncata);
+  g.f.mAnnulla.onClick();
+  EXPECT_EQ(g.griglia.Cifra[c], d);
+}
+
 }  // namespace
 }  // namespace orv
