@@ -71,8 +71,11 @@ std::string ControllaStoria(Gioco& g, const DopoEvento& e) {
   // What was undone waits to be done again as it stood.
   const std::vector<PassoStoria>& altra = annullato ? s.Ripetibili : s.Annullabili;
   if (altra.back().griglia.Cifra != p.cifre) return "il passo messo da parte non è la griglia";
-  if (ripetuto && e.primaDellAnnulla && !(FotoPasso(g) == *e.primaDellAnnulla)) {
-    const PassoStoria ora = FotoPasso(g);
+  // The errors excepted: undoing "Cancellazione Mosse" brings back the count it cleared, and
+  // doing it again does not clear it a second time (the count has checks of its own above).
+  PassoStoria ora = FotoPasso(g);
+  if (e.primaDellAnnulla) ora.NumErrori = e.primaDellAnnulla->NumErrori;
+  if (ripetuto && e.primaDellAnnulla && !(ora == *e.primaDellAnnulla)) {
     if (!(ora.griglia == e.primaDellAnnulla->griglia)) return "ripeti non ridà la griglia";
     for (int c = 0; c < kCelle; ++c)
       if (!(ora.caselle[c] == e.primaDellAnnulla->caselle[c]))
