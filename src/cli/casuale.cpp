@@ -17,6 +17,7 @@
 #include "techniques/catalogo.h"
 #include "toolkit/scripted_platform.h"
 #include "ui/avvio_chiusura.h"
+#include "ui/storia.h"
 #include "verification/verifica.h"
 
 namespace orv {
@@ -695,6 +696,8 @@ constexpr Invariante kInvarianti[] = {
     {"scala", ControllaScala, "mostra stato\nmostra mIngrandisci\nmostra mRiduci"},
     {"creazione per livello", ControllaLivello,
      "mostra FormLivello\nmostra lavagna\nmostra finestra"},
+    {"annulla e ripeti", ControllaStoria,
+     "mostra mAnnulla\nmostra mRipeti\nmostra caselle\nmostra NErr\nmostra lavagna"},
 };
 
 // The buttons whose display lasts while they are held.
@@ -741,6 +744,8 @@ Istantanea Istantanea::Di(Gioco& g, bool completa) {
     s.stampe = p->prints().size();
   }
   s.occupato = g.Occupato;
+  s.annullabili = g.storia.Annullabili.size();
+  s.ripetibili = g.storia.Ripetibili.size();
   s.form1Visibile = g.finestre.Form1Visibile;
   s.nonSalvate = MosseNonSalvate(g);
   s.orologio = g.orologio;
@@ -869,6 +874,7 @@ SessioneCasuale::Evento SessioneCasuale::Estrai() {
   if (premuto_) return {"rilascia " + premuto_->pulsante->fullName(), premuto_->pulsante, false};
   if (Evento f = SuFinestre(); !f.riga.empty()) return f;
   if (Evento t = SuTentativi(); !t.riga.empty()) return t;
+  if (Evento t = SuStoria(); !t.riga.empty()) return t;
   // The hold-down displays wait for a game, the advanced functions, "Solo se" and a digit: drawn
   // among every control they would hardly ever be pressed once they can be.
   if (Caso(25) == 0) {
@@ -1018,6 +1024,14 @@ bool SessioneCasuale::Esegui(const Evento& e) {
       (inTentativo || e.riga.starts_with("clic Sugge") || e.riga.starts_with("clic mSugge")) &&
       EventoDiTentativo(e.riga);
   const Istantanea prima = Istantanea::Di(g, d.irraggiungibile);
+  // The game before an undo that finds no trial mode or correction to leave: the redo that may
+  // follow must give it back exactly.
+  d.storia = EventoDiStoria(e.riga);
+  std::optional<PassoStoria> primaDiQuesto;
+  if (d.storia && g.consigli.ModoConsigli && !inTentativo) primaDiQuesto = FotoPasso(g);
+  std::optional<PassoStoria> primaDellAnnulla = std::move(primaDellAnnulla_);
+  primaDellAnnulla_.reset();
+  if (primaDellAnnulla) d.primaDellAnnulla = &*primaDellAnnulla;
   // What the hint reasoned from: only for the events that may play it, a copy being no light
   // thing.
   std::optional<TestiCandidati> candidatiPrima;
@@ -1066,10 +1080,20 @@ bool SessioneCasuale::Esegui(const Evento& e) {
     correzioniAccettate_ += g.griglia.Can[prima.correzione] != prima.candidatiCorretti;
     correzioniRifiutate_ += g.partita.NumErrori > prima.numErrori;
   }
+  if (inizioGioco_) d.inizioGioco = &*inizioGioco_;
   for (const Invariante& i : Invarianti()) {
     std::string m = i.controlla(g, d);
     if (!m.empty()) return Guasto(std::string(i.nome) + ": " + m, i.mostra);
   }
+  // An undo that took effect may be done again by the next event.
+  if (primaDiQuesto && g.storia.Ripetibili.size() > prima.ripetibili &&
+      g.storia.Annullabili.size() < prima.annullabili)
+    primaDellAnnulla_ = std::move(primaDiQuesto);
+  // The start of play: the grid of a game in play with nothing to undo or do again.
+  if (!g.partita.InGioco)
+    inizioGioco_.reset();
+  else if (g.storia.Annullabili.empty() && g.storia.Ripetibili.empty())
+    inizioGioco_ = g.griglia;
   // Only a press that reached its display waits for its release.
   if (premuto && (d.irraggiungibile || d.nonDisponibile)) premuto.reset();
   premuto_ = std::move(premuto);

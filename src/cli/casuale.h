@@ -64,6 +64,9 @@ struct Istantanea {
   // The clock of the game and the window's size.
   StatoOrologio orologio;
   int scala = 0;
+  // The steps of "Annulla" and "Ripeti".
+  std::size_t annullabili = 0;
+  std::size_t ripetibili = 0;
 
   // The whole model: every per-game part (kPartiDelGioco), and of the parts that outlive a
   // game those an event may change.
@@ -111,6 +114,11 @@ struct DopoEvento {
   bool appTenta = false;
   // The moves the trial had proved before the event.
   const std::vector<std::string>* mossePrima = nullptr;
+  // The event is "Annulla" or "Ripeti" (a click or its key); for one that comes right after an
+  // undo, the game as it stood before that undo; and the grid at the start of play.
+  bool storia = false;
+  const PassoStoria* primaDellAnnulla = nullptr;
+  const Griglia* inizioGioco = nullptr;
 };
 
 // One property of the model that every event must leave true.
@@ -132,6 +140,10 @@ std::string ControllaIncolla(Gioco& g, const DopoEvento& e);
 // The checks of the clock of the status line and of the window's size (casuale_finestre.cpp).
 std::string ControllaOrologio(Gioco& g, const DopoEvento& e);
 std::string ControllaScala(Gioco& g, const DopoEvento& e);
+// The checks of "Annulla" and "Ripeti" (casuale_storia.cpp).
+std::string ControllaStoria(Gioco& g, const DopoEvento& e);
+// The lines that undo or do again.
+bool EventoDiStoria(const std::string& riga);
 
 // The checks of the guided trials (casuale_tentativi.cpp): the options of a start, the grid
 // left alone, the moves proved.
@@ -210,6 +222,9 @@ class SessioneCasuale {
   // pressed, a start candidate picked, "Continua" and "Applica" of the trial panel; an empty
   // line when none is drawn this time.
   Evento SuTentativi();
+  // "Annulla" and "Ripeti", by their menu items and their keys, now and then several in a row
+  // (casuale_storia.cpp); an empty line when none is drawn this time.
+  Evento SuStoria();
   // Keys, typing and a schema go to the main window, and only while it is shown.
   static bool PerFinestraPrincipale(const std::string& riga);
   Evento SuControllo(const std::string& comando);
@@ -236,6 +251,11 @@ class SessioneCasuale {
     bool consiglio = false;
   };
   std::optional<Premuto> premuto_;
+  // The game before the last undo, while the next event may do it again; the grid at the start
+  // of play of the game on the grid; undos still to draw in a row.
+  std::optional<PassoStoria> primaDellAnnulla_;
+  std::optional<Griglia> inizioGioco_;
+  int annullaInFila_ = 0;
   long eventi_ = 0;
   long ignorati_ = 0;
   long nonDisponibili_ = 0;

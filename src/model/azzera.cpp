@@ -137,6 +137,9 @@ void Azzera(Gioco& g) {
   for (Control* c : std::initializer_list<Control*>{&f.Salva, &f.mSalva, &f.Gioca})
     c->setEnabled(false);
   f.TempCons.setEnabled(false);
+  // The history went with the game.
+  f.mAnnulla.setEnabled(false);
+  f.mRipeti.setEnabled(false);
   for (Control* c : std::initializer_list<Control*>{&f.Sugge0, &f.Sugge1, &f.Sugge3a})
     c->setEnabled(false);
 

@@ -84,6 +84,9 @@ Form1::Form1()
       msp8("msp8", "mAiuto", "-"),
       mInfo("mInfo", "mAiuto", "In&formazioni"),
       mModifica("mModifica", "", "Modifica"),
+      mAnnulla("mAnnulla", "mModifica", "Annulla", "Ctrl+Z"),
+      mRipeti("mRipeti", "mModifica", "Ripeti", "Ctrl+Y"),
+      msp13("msp13", "mModifica", "-"),
       mCopia("mCopia", "mModifica", "Copia Schema", "Ctrl+C"),
       mCopiaGioco("mCopiaGioco", "mModifica", "Copia Gioco"),
       mIncolla("mIncolla", "mModifica", "Incolla Schema", "Ctrl+V"),
@@ -253,13 +256,14 @@ Form1::Form1()
           &msp8,    &mInfo};
   // "Modifica" stands between "File" and "Visualizza".
   menu.insert(std::find(menu.begin(), menu.end(), &mAzio),
-              {&mModifica, &mCopia, &mCopiaGioco, &mIncolla});
+              {&mModifica, &mAnnulla, &mRipeti, &msp13, &mCopia, &mCopiaGioco, &mIncolla});
   // "Stampa..." goes after "Salva", in the menu File.
   menu.insert(std::find(menu.begin(), menu.end(), &msp1), &mStampa);
   menu.insert(std::find(menu.begin(), menu.end(), &mCrea) + 1, &mCreaLiv);
   // Enabled once a game is verified or a move waits to be applied.
+  // "Annulla" and "Ripeti" once there is a step to undo or to do again.
   for (MenuItem* m : {&mSoluz, &mApplica, &mCanMoss, &mNuoVal, &mRicMan, &mPerSuCom, &mMosRiso,
-                      &mRicFla, &mValuta})
+                      &mRicFla, &mValuta, &mAnnulla, &mRipeti})
     m->setEnabled(false);
   // The quick help only shows text: its items do nothing.
   for (MenuItem* m : menu)

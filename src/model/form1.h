@@ -116,8 +116,9 @@ struct Form1 {
       mFunzAva, mOpzio, mValuta, msp11, mCreaDoc, msp5, mUsaSS, mAiuto, mGuida, n0, n1, n2, n3, n4,
       n5, n6, n7, n8, n9, n10, n11, n12, n13, n14, n15, n16, n17, m20, m21, m22, m23, m24, m30,
       msp8, mInfo;
-  // The menu "Modifica": the schema or the game copied as one line, a schema pasted.
-  MenuItem mModifica, mCopia, mCopiaGioco, mIncolla;
+  // The menu "Modifica": the last actions undone and done again, the schema or the game copied
+  // as one line, a schema pasted.
+  MenuItem mModifica, mAnnulla, mRipeti, msp13, mCopia, mCopiaGioco, mIncolla;
   // "Stampa..." (menu File): the page of the game printed from the window.
   MenuItem mStampa;
   // "Crea un Sudoku per Livello...", in the menu File after "Crea un Sudoku nuovo".

@@ -427,6 +427,51 @@ struct StatoOrologio {
   bool operator==(const StatoOrologio&) const = default;
 };
 
+// The history of "Annulla" and "Ripeti": each step is what an action of the player in play
+// could change, taken before it (or, for a step undone, before the undo): the grid, what the
+// 81 cell labels showed, the filled count, the solution tables that Canc computes again, the
+// error report and the completion picture, and the view they were shown in. An error stays
+// counted whatever is undone or done again. A step costs 18,336 bytes on x86-64 (sizeof: the grid
+// 5.4 KB with its texts and masks, the 81 labels 7.8 KB, the two solution tables 5.2 KB; every
+// text of a cell fits in its string's own buffer, so nothing more is allocated). A game keeps at
+// most kPassiStoria steps each way, the oldest dropped first: at most 18 MB in all, while a whole
+// game (81 cells, a few actions each) takes a few hundred steps, a few MB at most.
+struct EtichettaStoria {
+  std::string caption;
+  Font font;
+  Colore testo = 0;
+  Colore sfondo = 0;
+  bool bordo = false;
+  bool operator==(const EtichettaStoria&) const = default;
+};
+struct PassoStoria {
+  Griglia griglia;
+  std::array<EtichettaStoria, kCelle> caselle;
+  std::array<std::string, kCelle> Soluzione;
+  std::array<std::string, kCelle> SoluzioneTentativi;
+  ModoVista vista = ModoVista::Nessuno;
+  bool ErroreInGriglia = false;
+  bool Completo = false;
+  // The cursor and the marks, which the labels' colours show.
+  int Cursore = 0;
+  Colore SfondoCursore = kBianco;
+  int ValoreMarcato = 0;
+  // The errors counted then: a step puts back a greater count, never a smaller one.
+  int NumErrori = 0;
+  bool operator==(const PassoStoria&) const = default;
+};
+inline constexpr std::size_t kPassiStoria = 500;
+struct StatoStoria {
+  std::vector<PassoStoria> Annullabili;
+  std::vector<PassoStoria> Ripetibili;
+  // Set while an action runs; the reset makes the part anew and so clears it, which tells the
+  // action's end that the game it began in is gone.
+  bool InAzione = false;
+  // The oldest steps went to make room: undoing them all no longer reaches the start of play.
+  bool Troncata = false;
+  bool operator==(const StatoStoria&) const = default;
+};
+
 // The size the window shows everything at, as "Ingrandisci", "Riduci" and "Dimensione normale"
 // choose it: a level, 0 for the design size. It outlives the reset (a size is the player's, not
 // the game's).
@@ -485,6 +530,7 @@ struct Gioco {
   StatoTentativi tentativi;
   StatoOrologio orologio;
   StatoOltreMetodi oltre;
+  StatoStoria storia;
 
   // Left alone by the reset.
   StatoCreazione creazione;
@@ -533,6 +579,7 @@ inline constexpr std::tuple kPartiDelGioco{
     ParteDelGioco<StatoTentativi>{"tentativi", &Gioco::tentativi},
     ParteDelGioco<StatoOrologio>{"orologio", &Gioco::orologio},
     ParteDelGioco<StatoOltreMetodi>{"oltre", &Gioco::oltre},
+    ParteDelGioco<StatoStoria>{"storia", &Gioco::storia},
 };
 
 // f(nome, parte) for each per-game part of g, in the list's order; g may be const.

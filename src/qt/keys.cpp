@@ -91,7 +91,8 @@ void StandardShortcut(const QKeyEvent& e, int& code, int& shift) {
        {Standard{QKeySequence::Open, 'O'}, Standard{QKeySequence::Save, 'S'},
         Standard{QKeySequence::New, 'N'}, Standard{QKeySequence::Quit, 'Q'},
         Standard{QKeySequence::Print, 'P'}, Standard{QKeySequence::Copy, 'C'},
-        Standard{QKeySequence::Paste, 'V'}, Standard{QKeySequence::ZoomIn, kTastoPiu},
+        Standard{QKeySequence::Paste, 'V'}, Standard{QKeySequence::Undo, 'Z'},
+        Standard{QKeySequence::Redo, 'Y'}, Standard{QKeySequence::ZoomIn, kTastoPiu},
         Standard{QKeySequence::ZoomOut, kTastoMeno}})
     if (e.matches(s.key)) {
       code = s.code;

@@ -14,6 +14,7 @@
 #include "ui/cursore.h"
 #include "ui/finestra.h"
 #include "ui/modi_vista.h"
+#include "ui/storia.h"
 #include "ui/tasti.h"
 #include "verification/verifica.h"
 
@@ -163,6 +164,8 @@ void CollegaEventi(Gioco& g) {
            &f.liO[0], &f.liV[0]})
     if (!c->onClick) c->onClick = [] {};
   CollegaFinestre(g);
+  // Around every handler above, so that an action in play leaves its step for "Annulla".
+  CollegaStoria(g);
   // Last: it wraps the handlers wired above.
   CollegaComodita(g);
 }

@@ -60,6 +60,9 @@ Control* ControlloDelTasto(Form1& f, int codice, int shift) {
     case kTastoPiu:
     case kTnPiu:
       return &f.mIngrandisci;
+    // Ctrl+Shift+Z does again what Ctrl+Z undid, as Ctrl+Y does.
+    case 'Z':
+      return maiuscolo ? &f.mRipeti : &f.mAnnulla;
     default:
       break;
   }
@@ -79,6 +82,8 @@ Control* ControlloDelTasto(Form1& f, int codice, int shift) {
       return &f.mCopia;
     case 'V':
       return &f.mIncolla;
+    case 'Y':
+      return &f.mRipeti;
     case kTastoMeno:
     case kTnMeno:
       return &f.mRiduci;

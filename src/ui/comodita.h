@@ -25,8 +25,8 @@ bool PrimaMetaDiUnTasto(int codice, int shift);
 
 // The menu item or button a shortcut key runs: Ctrl+O "Apri", Ctrl+S "Salva", Ctrl+N "Dati
 // Iniziali", Ctrl+Q "Chiudi", Ctrl+P "Stampa...", Ctrl+C "Copia Schema", Ctrl+V "Incolla
-// Schema", Ctrl++ "Ingrandisci", Ctrl+- "Riduci", Ctrl+0 "Dimensione normale"; nullptr for any
-// other key.
+// Schema", Ctrl+Z "Annulla", Ctrl+Y and Ctrl+Shift+Z "Ripeti", Ctrl++ "Ingrandisci", Ctrl+-
+// "Riduci", Ctrl+0 "Dimensione normale"; nullptr for any other key.
 Control* ControlloDelTasto(Form1& f, int codice, int shift);
 
 // A menu item takes a click when it and every menu above it are enabled and visible; any other

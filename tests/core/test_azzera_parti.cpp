@@ -113,6 +113,10 @@ void SporcaPartiDelGioco(Gioco& g) {
   o.ConsigliChiesti = 4;
   o.ErroriFinali = 2;
   g.oltre.Attivo = true;
+  g.storia.Annullabili.emplace_back();
+  g.storia.Ripetibili.emplace_back();
+  g.storia.InAzione = true;
+  g.storia.Troncata = true;
 }
 
 TEST(Azzera, EmptiesEveryPerGamePartWhateverItHeld) {
