@@ -218,20 +218,7 @@ bool Sessione::Raggiungibile(Control& c) {
     const std::vector<Control*> dialogo = g_.f3.aperto ? g_.f3.controlli() : g_.fLiv.controlli();
     if (std::find(dialogo.begin(), dialogo.end(), &c) == dialogo.end()) return false;
   }
-  if (c.kind() == Kind::MenuItem) {
-    const MenuItem* m = static_cast<const MenuItem*>(&c);
-    while (m) {
-      if (!m->enabled() || !m->visible()) return false;
-      m = m->parent().empty() ? nullptr : static_cast<const MenuItem*>(Trova(m->parent()));
-    }
-    return true;
-  }
-  Control* x = &c;
-  while (x) {
-    if (!x->enabled() || !x->visible()) return false;
-    x = x->container().empty() ? nullptr : Trova(x->container());
-  }
-  return true;
+  return Cliccabile(g_.f, c);
 }
 
 int Sessione::Comando(const std::string& riga) {
@@ -525,12 +512,11 @@ int Sessione::Premi(const Tasto& k, int shift) {
   if (f.onKeyDown) f.onKeyDown(k.codice, shift);
   if (k.ascii >= 0 && f.onKeyPress) f.onKeyPress(k.ascii);
   if (f.onKeyUp) f.onKeyUp(k.codice, shift);
-  Scorciatoia(k.codice, shift);
+  Scorciatoia(k.codice);
   return kSessioneOk;
 }
 
-void Sessione::Scorciatoia(int codice, int shift) {
-  (void)shift;
+void Sessione::Scorciatoia(int codice) {
   const char* tasto = codice == tasti::F2 ? "F2" : codice == tasti::F12 ? "F12" : nullptr;
   if (!tasto) return;
   for (MenuItem* m : g_.f.menu)

@@ -100,7 +100,7 @@ class Sessione {
   int Premi(const Tasto& k, int shift);
   // The menu item whose shortcut the key is (F2, F12, Ctrl+P), as the window runs it after its
   // handlers.
-  void Scorciatoia(int codice, int shift);
+  void Scorciatoia(int codice);
   int TastoCmd(const std::vector<std::string>& w);
   int Scegli(const std::string& nome, const std::string& testo);
   int Spunta(const std::string& nome, bool si);
