@@ -170,28 +170,29 @@ void RipristinaPasso(Gioco& g, const PassoStoria& p) {
   f.AppTenta.setEnabled(false);
 }
 
-void mAnnulla_Click(Gioco& g) {
-  StatoStoria& s = g.storia;
-  if (s.Annullabili.empty()) return;
+namespace {
+
+// Undo and redo are one move: the last step of `da` comes back on the grid, and the grid as it
+// stands goes onto `a`.
+void Sposta(Gioco& g, std::vector<PassoStoria>& da, std::vector<PassoStoria>& a, const char* riga) {
+  if (da.empty()) return;
   LasciaTentativiECorrezione(g);
-  PassoStoria p = std::move(s.Annullabili.back());
-  s.Annullabili.pop_back();
-  Aggiungi(g, s.Ripetibili, FotoPasso(g));
+  PassoStoria p = std::move(da.back());
+  da.pop_back();
+  Aggiungi(g, a, FotoPasso(g));
   RipristinaPasso(g, p);
-  Scrivi(g, "- ANNULLATA L'ULTIMA AZIONE.");
+  Scrivi(g, riga);
   AggiornaMenuStoria(g);
 }
 
+}  // namespace
+
+void mAnnulla_Click(Gioco& g) {
+  Sposta(g, g.storia.Annullabili, g.storia.Ripetibili, "- ANNULLATA L'ULTIMA AZIONE.");
+}
+
 void mRipeti_Click(Gioco& g) {
-  StatoStoria& s = g.storia;
-  if (s.Ripetibili.empty()) return;
-  LasciaTentativiECorrezione(g);
-  PassoStoria p = std::move(s.Ripetibili.back());
-  s.Ripetibili.pop_back();
-  Aggiungi(g, s.Annullabili, FotoPasso(g));
-  RipristinaPasso(g, p);
-  Scrivi(g, "- RIPETUTA L'AZIONE ANNULLATA.");
-  AggiornaMenuStoria(g);
+  Sposta(g, g.storia.Ripetibili, g.storia.Annullabili, "- RIPETUTA L'AZIONE ANNULLATA.");
 }
 
 void AggiornaMenuStoria(Gioco& g) {
