@@ -167,37 +167,11 @@ MainWindow::MainWindow(Gioco& g, QWidget* parent) : QMainWindow(parent), g_(g) {
   // The priority dialog: its controls are mirrored among the window's, on a modal dialog of their
   // own that shows while the core holds it open (they name no container, so they stay there).
   // Closing it from its frame (or with ESC) is its "OK".
-  priorita_ = new QDialog(this);
-  priorita_->setModal(true);
-  priorita_->setFixedSize(Px(g.f3.width), Px(g.f3.height));
-  priorita_->setWindowTitle(Q(g.f3.caption));
-  connect(priorita_, &QDialog::rejected, this, [this] {
-    if (!g_.f3.aperto) return;
-    if (const Handler h = g_.f3.faiEsci.onClick) h();
-    sync();
-  });
-  for (Control* c : g_.f3.controlli()) {
-    Mirror m = makeMirror(
-        *c, [c] { return c; }, false);
-    if (m.widget) m.widget->setParent(priorita_);
-    singles_.push_back(std::move(m));
-  }
+  priorita_ = makeDialog(g.f3.caption, g.f3.width, g.f3.height, g.f3.aperto, g.f3.faiEsci,
+                         g.f3.controlli());
   // The level dialog, mirrored the same way; closing it from its frame (or with ESC) is "Annulla".
-  livello_ = new QDialog(this);
-  livello_->setModal(true);
-  livello_->setFixedSize(Px(g.fLiv.width), Px(g.fLiv.height));
-  livello_->setWindowTitle(Q(g.fLiv.caption));
-  connect(livello_, &QDialog::rejected, this, [this] {
-    if (!g_.fLiv.aperto) return;
-    if (const Handler h = g_.fLiv.livAnnulla.onClick) h();
-    sync();
-  });
-  for (Control* c : g_.fLiv.controlli()) {
-    Mirror m = makeMirror(
-        *c, [c] { return c; }, false);
-    if (m.widget) m.widget->setParent(livello_);
-    singles_.push_back(std::move(m));
-  }
+  livello_ = makeDialog(g.fLiv.caption, g.fLiv.width, g.fLiv.height, g.fLiv.aperto,
+                        g.fLiv.livAnnulla, g.fLiv.controlli());
   // Containers can come after what they hold in the list: parent everything once all exist.
   for (Mirror& m : singles_) {
     if (!m.widget) continue;
@@ -631,19 +605,31 @@ void MainWindow::syncOverlay() {
   }
 }
 
+QDialog* MainWindow::makeDialog(const std::string& caption, const int& width, const int& height,
+                                const bool& aperto, Button& chiudi,
+                                const std::vector<Control*>& controls) {
+  auto* d = new QDialog(this);
+  d->setModal(true);
+  d->setFixedSize(Px(width, scala_), Px(height, scala_));
+  d->setWindowTitle(Q(caption));
+  connect(d, &QDialog::rejected, this, [this, &aperto, &chiudi] {
+    if (!aperto) return;
+    if (const Handler h = chiudi.onClick) h();
+    sync();
+  });
+  for (Control* c : controls) {
+    Mirror m = makeMirror(
+        *c, [c] { return c; }, false);
+    if (m.widget) m.widget->setParent(d);
+    singles_.push_back(std::move(m));
+  }
+  dialogs_.push_back({d, &width, &height, &aperto});
+  return d;
+}
+
 void MainWindow::syncWindowState() {
-  if (g_.f3.aperto != priorita_->isVisible()) {
-    if (g_.f3.aperto)
-      priorita_->show();
-    else
-      priorita_->hide();
-  }
-  if (g_.fLiv.aperto != livello_->isVisible()) {
-    if (g_.fLiv.aperto)
-      livello_->show();
-    else
-      livello_->hide();
-  }
+  for (const DialogMirror& d : dialogs_)
+    if (*d.aperto != d.dialog->isVisible()) d.dialog->setVisible(*d.aperto);
   if (g_.f.caption != caption_) {
     caption_ = g_.f.caption;
     setWindowTitle(Q(caption_));
@@ -703,7 +689,7 @@ void MainWindow::relayout() {
   scala_ = s;
   overlay_->setScala(s);
   overlay_->update();
-  if (priorita_ != nullptr) priorita_->setFixedSize(Px(g_.f3.width, s), Px(g_.f3.height, s));
+  for (const DialogMirror& d : dialogs_) d.dialog->setFixedSize(Px(*d.width, s), Px(*d.height, s));
   // Every widget placed and lettered again at the new scale.
   for (Mirror& m : singles_) m.revision = kNever;
   for (ArrayMirror& a : arrays_) {

@@ -110,6 +110,10 @@ class MainWindow : public QMainWindow {
   void syncArray(ControlArray<T>& arr, ArrayMirror& am);
   void syncOverlay();
   void syncWindowState();
+  // A modal dialog of the core: its controls mirrored among the window's on a dialog of their own,
+  // shown while the core holds `aperto`; closing it from its frame (or with ESC) clicks `chiudi`.
+  QDialog* makeDialog(const std::string& caption, const int& width, const int& height,
+                      const bool& aperto, Button& chiudi, const std::vector<Control*>& controls);
   // The scale taken from the area's size; every widget placed again when it changed.
   void relayout();
   // The window resized to the size "Ingrandisci", "Riduci" or "Dimensione normale" asked for.
@@ -141,6 +145,14 @@ class MainWindow : public QMainWindow {
   QDialog* priorita_ = nullptr;
   // The dialog of "Crea un Sudoku per Livello...".
   QDialog* livello_ = nullptr;
+  // The core's modal dialogs: their size in twips and whether the core holds them open.
+  struct DialogMirror {
+    QDialog* dialog;
+    const int* width;
+    const int* height;
+    const bool* aperto;
+  };
+  std::vector<DialogMirror> dialogs_;
   std::vector<Mirror> singles_;
   std::vector<ArrayMirror> arrays_;
   std::vector<MenuMirror> menus_;
