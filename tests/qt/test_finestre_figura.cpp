@@ -22,6 +22,32 @@
 
 using orv::Program;
 
+// Answers the next real message box with the button named `pulsante` (its default when empty),
+// keeping its title, text and buttons.
+struct RispostaAlBox {
+  explicit RispostaAlBox(QString pulsante = {}) {
+    attesa.setInterval(10);
+    QObject::connect(&attesa, &QTimer::timeout, [this, pulsante] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      attesa.stop();
+      titolo = box->windowTitle();
+      testo = box->text();
+      for (QAbstractButton* b : box->buttons()) pulsanti << b->text().remove(QLatin1Char('&'));
+      if (pulsante.isEmpty()) {
+        box->accept();
+        return;
+      }
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == pulsante) b->click();
+    });
+    attesa.start();
+  }
+  QTimer attesa;
+  QString titolo, testo;
+  QStringList pulsanti;
+};
+
 // Takes the addresses the program asks the system to open, in place of a browser.
 class Indirizzi : public QObject {
   Q_OBJECT
@@ -119,24 +145,11 @@ void TestFinestreFigura::closingAGameWithMovesAsksInItalian() {
   p.window().sync();
   QVERIFY(orv::MosseNonSalvate(g));
 
-  QString titolo, testo;
-  QStringList pulsanti;
-  QTimer attesa;
-  attesa.setInterval(10);
-  QObject::connect(&attesa, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    attesa.stop();
-    titolo = box->windowTitle();
-    testo = box->text();
-    for (QAbstractButton* b : box->buttons()) pulsanti << b->text().remove(QLatin1Char('&'));
-    for (QAbstractButton* b : box->buttons())
-      if (b->text() == QStringLiteral("Annulla")) b->click();
-  });
-  attesa.start();
+  RispostaAlBox box(QStringLiteral("Annulla"));
   QVERIFY(!p.window().close());
-  QCOMPARE(titolo, QStringLiteral("Orvento"));
-  QCOMPARE(testo, QStringLiteral("Salvare il gioco prima di chiudere?"));
+  QCOMPARE(box.titolo, QStringLiteral("Orvento"));
+  QCOMPARE(box.testo, QStringLiteral("Salvare il gioco prima di chiudere?"));
+  QStringList pulsanti = box.pulsanti;
   pulsanti.sort();
   QCOMPARE(pulsanti,
            (QStringList{QStringLiteral("Annulla"), QStringLiteral("No"), QStringLiteral("Sì")}));
@@ -212,21 +225,10 @@ void TestFinestreFigura::theCompleteGuideOpensTheInstalledPagesAndRunsNothing() 
 
   // No installed pages: the box points to F1, and still nothing of the folder is opened or run.
   p.platform().setGuideFolders({cartella.filePath(QStringLiteral("manca"))});
-  QString titolo, testo;
-  QTimer attesa;
-  attesa.setInterval(10);
-  QObject::connect(&attesa, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return;
-    attesa.stop();
-    titolo = box->windowTitle();
-    testo = box->text();
-    box->accept();
-  });
-  attesa.start();
+  RispostaAlBox box;
   p.window().action("mGuida")->trigger();
-  QCOMPARE(titolo, QStringLiteral("Attenzione"));
-  QCOMPARE(testo, QStringLiteral("Per la Guida premere F1"));
+  QCOMPARE(box.titolo, QStringLiteral("Attenzione"));
+  QCOMPARE(box.testo, QStringLiteral("Per la Guida premere F1"));
   QCOMPARE(indirizzi.aperti.size(), 1);
   QTest::qWait(300);
   QVERIFY(!QFile::exists(segno));
