@@ -106,13 +106,19 @@ PassoStoria FotoPasso(const Gioco& g) {
 void RipristinaPasso(Gioco& g, const PassoStoria& p) {
   Form1& f = g.f;
   // The view the step was shown in comes back with it, when it is one a player chooses; a trial
-  // mode was left before, and its sheets are no step's.
+  // mode was left before, and its sheets are no step's. A view the player could not choose again
+  // ("Solo se" once the advanced functions are off) is kept: leaving it would lose it for good,
+  // and the redo that follows could not give it back.
   ModoVista vista = g.Vista();
-  if (p.vista != vista) {
-    OptionButton* opzione = p.vista == ModoVista::Nessuno  ? &f.Sugge0
-                            : p.vista == ModoVista::Tutti  ? &f.Sugge1
-                            : p.vista == ModoVista::SoloSe ? &f.Sugge2
-                                                           : nullptr;
+  const auto opzioneDi = [&f](ModoVista v) -> OptionButton* {
+    return v == ModoVista::Nessuno  ? &f.Sugge0
+           : v == ModoVista::Tutti  ? &f.Sugge1
+           : v == ModoVista::SoloSe ? &f.Sugge2
+                                    : nullptr;
+  };
+  const OptionButton* attuale = opzioneDi(vista);
+  if (p.vista != vista && (!attuale || attuale->enabled())) {
+    OptionButton* opzione = opzioneDi(p.vista);
     if (opzione && opzione->enabled()) {
       opzione->setValue(true);
       vista = g.Vista();
