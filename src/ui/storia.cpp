@@ -48,13 +48,15 @@ bool AltriDati(const Griglia& a, const Griglia& b) {
 }
 
 // One action: the outermost handler takes the step; handlers it runs (an option selected by the
-// program, events let through by a long procedure) go straight through.
+// program, events let through by a long procedure) go straight through, and so do those that
+// work started outside any handler runs (the batch tool's verification selects the views many
+// times a schema): they are the work's, not the player's.
 template <class... A>
 std::function<void(A...)> ConStoria(Gioco& g, const std::shared_ptr<int>& livello,
                                     std::function<void(A...)> dentro) {
   if (!dentro) return dentro;
   return [&g, livello, dentro = std::move(dentro)](A... a) {
-    if (*livello > 0) {
+    if (*livello > 0 || g.Occupato) {
       dentro(a...);
       return;
     }
