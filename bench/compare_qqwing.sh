@@ -5,8 +5,8 @@
 #   BUILD=build-bench bench/compare_qqwing.sh      (make bench sets BUILD)
 #
 # The puzzles were made once with `qqwing --generate 2000 --one-line` and are kept in
-# bench/data/qqwing2000.txt, so every run times the same work. Targets: ratio <= 0.5, peak
-# memory under 10 MB. The tool verifies the puzzles side by side, one worker per processor; the
+# bench/data/qqwing2000.txt, so every run times the same work. Targets: ratio <= 0.45, one
+# worker's CPU time <= 0.6 of QQWing's (goal 0.5), peak memory under 10 MB. The tool verifies the puzzles side by side, one worker per processor; the
 # time of one worker (--thread 1) is printed too, to show what each core does, and so is its CPU
 # time beside QQWing's, median of the rounds: on a busy machine the figure to compare.
 set -euo pipefail
@@ -39,7 +39,7 @@ echo "puzzles:                          $n ($data)"
 echo "orvento-cli verifica --csv:       ${ours} s  (${verified}/${n} verified, ${workers} workers)"
 echo "  the same with --thread 1:       ${ours1} s"
 echo "qqwing --solve --stats --csv:     ${theirs} s  (one thread)"
-echo "ratio (ours / qqwing):            ${ratio}  (target <= 0.5)"
+echo "ratio (ours / qqwing):            ${ratio}  (target <= 0.45)"
 echo "  with one worker:                ${ratio1}"
-echo "CPU time, median of $rounds:         ${cpu1} s with --thread 1, ${cpuq} s qqwing: ratio ${ratiocpu}"
+echo "CPU time, median of $rounds:         ${cpu1} s with --thread 1, ${cpuq} s qqwing: ratio ${ratiocpu}  (target <= 0.6, goal 0.5)"
 echo "peak memory of orvento-cli:       ${peak} KB  (target < 10240 KB)"

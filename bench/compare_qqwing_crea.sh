@@ -5,8 +5,10 @@
 #
 #   BUILD=build-bench bench/compare_qqwing_crea.sh      (make bench sets BUILD)
 #
-# Bar: ratio <= 1; goal: <= 0.5. The median time of one "Crea un Sudoku nuovo" in the core is
-# measured by bench_crea (Google Benchmark).
+# Target: ratio <= 0.5. The median time of one "Crea un Sudoku nuovo" in the core is
+# measured by bench_crea (Google Benchmark). Our tool starts from a fixed seed (SEME, 1 unless
+# given), so every round and every run times the same work; the CPU times, median of the rounds,
+# are printed too: on a busy machine the figures to compare.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
@@ -22,14 +24,19 @@ trap 'rm -rf "$dir"' EXIT
 # Every round writes the same files into an empty folder.
 prima_del_giro() { rm -f "$dir"/*.sud; }
 
-ours=$(best "$cli" crea "$n" --cartella "$dir")
+seme=${SEME:-1}
+ours=$(best "$cli" crea "$n" --seme "$seme" --cartella "$dir")
 theirs=$(best qqwing --generate "$n" --difficulty expert --symmetry rotate180 --one-line)
 ratio=$(awk -v a="$ours" -v b="$theirs" 'BEGIN { printf "%.2f", a / b }')
+cpu=$(cpu_median "$cli" crea "$n" --seme "$seme" --cartella "$dir")
+cpuq=$(cpu_median qqwing --generate "$n" --difficulty expert --symmetry rotate180 --one-line)
+ratiocpu=$(awk -v a="$cpu" -v b="$cpuq" 'BEGIN { printf "%.2f", a / b }')
 rm -f "$dir"/*.sud
-peak=$(/usr/bin/time -v "$cli" crea "$n" --cartella "$dir" 2>&1 >/dev/null |
+peak=$(/usr/bin/time -v "$cli" crea "$n" --seme "$seme" --cartella "$dir" 2>&1 >/dev/null |
   awk -F: '/Maximum resident set size/ { gsub(/ /, "", $2); print $2 }')
 
-echo "orvento-cli crea $n:                          ${ours} s"
+echo "orvento-cli crea $n --seme $seme:                ${ours} s"
 echo "qqwing --generate $n --difficulty expert ...: ${theirs} s"
-echo "ratio (ours / qqwing):                        ${ratio}  (bar <= 1, goal <= 0.5)"
+echo "ratio (ours / qqwing):                        ${ratio}  (target <= 0.5)"
+echo "CPU time, median of $rounds:                    ${cpu} s ours, ${cpuq} s qqwing: ratio ${ratiocpu}"
 echo "peak memory of orvento-cli crea:              ${peak} KB"

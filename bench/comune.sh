@@ -37,14 +37,15 @@ richiedi_cli() {
   fi
 }
 
-# Median of $rounds CPU times (user + system, seconds) of one command, standard output thrown
-# away. On a machine shared with other work the wall time says more about the others than about
-# the command; the CPU time it takes does not.
+# Median of $rounds CPU times (user + system, seconds to the millisecond) of one command,
+# standard output thrown away. On a machine shared with other work the wall time says more about
+# the others than about the command; the CPU time it takes does not. The shell's own timer is
+# read, since GNU time gives only hundredths, too coarse for runs of a fifth of a second.
 cpu_median() {
-  local t=()
+  local t=() TIMEFORMAT='%3U %3S'
   for _ in $(seq "$rounds"); do
     prima_del_giro
-    t+=("$(/usr/bin/time -f '%U %S' "$@" 2>&1 >/dev/null | tail -1 | awk '{ printf "%.2f", $1 + $2 }')")
+    t+=("$({ time "$@" >/dev/null 2>&1; } 2>&1 | tail -1 | awk '{ printf "%.3f", $1 + $2 }')")
   done
   printf '%s\n' "${t[@]}" | sort -g | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'
 }
