@@ -6,9 +6,10 @@
 #
 # The puzzles were made once with `qqwing --generate 2000 --one-line` and are kept in
 # bench/data/qqwing2000.txt, so every run times the same work. Targets: ratio <= 0.45, one
-# worker's CPU time <= 0.6 of QQWing's (goal 0.5), peak memory under 10 MB. The tool verifies the puzzles side by side, one worker per processor; the
-# time of one worker (--thread 1) is printed too, to show what each core does, and so is its CPU
-# time beside QQWing's, median of the rounds: on a busy machine the figure to compare.
+# worker's CPU time <= 0.6 of QQWing's (goal 0.5), peak memory under 10 MB. The tool verifies
+# the puzzles side by side, one worker per processor; the time of one worker (--thread 1) is
+# printed too, to show what each core does, and so is its CPU time beside QQWing's, median of
+# the rounds: on a busy machine the figure to compare.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build}
