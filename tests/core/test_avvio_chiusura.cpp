@@ -1,6 +1,7 @@
 // The windows around the main one: the shape of the picture windows, their timers, closing with
 // its question about an unsaved game, the about box, the help and the complete guide.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -373,7 +374,8 @@ TEST(Aiuto, InformazioniF1AndTheCompleteGuide) {
   // The complete guide is the installed one, opened at its first page, even with a script named
   // as the old guide's waiting in the current folder: nothing there is run. Without the installed
   // pages the box points to F1.
-  const fs::path cartella = fs::temp_directory_path() / "orvento-guida-test";
+  const fs::path cartella =
+      fs::temp_directory_path() / ("orvento-guida-test-" + std::to_string(::getpid()));
   fs::create_directories(cartella);
   const fs::path script = cartella / "ORVENTO.sh";
   std::ofstream(script) << "#!/bin/sh\ntouch \"" << (cartella / "eseguito").string() << "\"\n";

@@ -1,6 +1,7 @@
 // Play: the keys during the entry of the givens and during play, the cursor and the marks, the
 // Flash, the cancellation of the moves, the decisive move and the solution.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -591,7 +592,7 @@ TEST(Tasti, TheErrorReportStopsPlayUntilTheMovesAreCancelled) {
 
 TEST(F11, TenSchemasNotEasyEachInItsFile) {
   const std::filesystem::path cartella =
-      std::filesystem::temp_directory_path() / "orvento-test-f11";
+      std::filesystem::temp_directory_path() / ("orvento-test-f11-" + std::to_string(::getpid()));
   std::filesystem::remove_all(cartella);
   std::filesystem::create_directory(cartella);
   Partita p;
