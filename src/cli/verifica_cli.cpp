@@ -76,6 +76,7 @@ std::string_view SenzaSpazi(std::string_view s) {
 
 std::string Soluzione(const Gioco& g) {
   std::string s;
+  s.reserve(kCelle);
   for (const std::string& v : GrigliaSoluzione(g)) s += Trim(v);
   return s;
 }

@@ -25,7 +25,7 @@ namespace {
 
 constexpr double kSecondiGiorno = 86400.0;
 
-std::string SuffissoZona(const std::optional<int>& z) {
+std::string_view SuffissoZona(const std::optional<int>& z) {
   if (!z) return " ";
   if (*z < 9) return "-R";
   if (*z > 17) return "-Q";
@@ -34,8 +34,7 @@ std::string SuffissoZona(const std::optional<int>& z) {
 
 // The grid as it stands, into a solution table: each cell's digit, or a blank.
 void RegistraGriglia(const Gioco& g, std::array<std::string, kCelle>& griglia) {
-  for (int c = 0; c < kCelle; ++c)
-    griglia[c] = g.HaValore(c) ? std::string(1, g.griglia.Cifra[c]) : std::string(" ");
+  for (int c = 0; c < kCelle; ++c) griglia[c].assign(1, g.HaValore(c) ? g.griglia.Cifra[c] : ' ');
 }
 
 // Prints a solution grid into a picture box, one row a line, each entry followed by a blank.
@@ -231,11 +230,17 @@ void Passata2(Gioco& g) {
   int totale = g.griglia.Riempite;
   // Each replay lists its own moves: a second verification of the same game starts afresh.
   g.verifica.ElencoMosse.clear();
+  // About one move a cell: the list does not grow step by step.
+  g.verifica.ElencoMosse.reserve(kCelle);
   g.verifica.NumMosse = 0;
   bool tentativoGiocato = false;
   // Beyond the methods: once they stall, every cell left is a trial move with the solution's
   // digit, in cell order.
   bool soloTentativi = false;
+  bool codiceLetto = false;
+  std::string codice;
+  std::string_view sigla;
+  int riga = -1;
 
   for (;;) {
     g.ricerca.Trovata = false;
@@ -291,15 +296,24 @@ void Passata2(Gioco& g) {
       g.griglia.Can.set(cella, Incornicia(valore));
     }
 
-    const CodiceMetodo v = DatiDelCodice(g.ricerca.Mossa.CodiceMetodo);
-    if (v.riga >= 0) ++g.verifica.UsoMetodiConta[v.riga];
-    std::string voce(v.sigla);
-    voce += SuffissoZona(g.ricerca.Mossa.ZonaMossa);
-    voce += ": '";
-    voce += NomeCasella(cella);
-    voce += "' =";
-    voce += valore;
-    g.verifica.ElencoMosse.push_back(std::move(voce));
+    // The moves come in runs of one method: the catalogue is searched again only when the code
+    // changes. (Only the abbreviation and the row are kept: the code of an unknown entry would
+    // point into the move.)
+    if (!codiceLetto || g.ricerca.Mossa.CodiceMetodo != codice) {
+      codice = g.ricerca.Mossa.CodiceMetodo;
+      const CodiceMetodo v = DatiDelCodice(codice);
+      sigla = v.sigla;
+      riga = v.riga;
+      codiceLetto = true;
+    }
+    if (riga >= 0) ++g.verifica.UsoMetodiConta[riga];
+    // "sigla-Z: 'Rc' =valore", written once into a string of its final size.
+    const std::string_view zona = SuffissoZona(g.ricerca.Mossa.ZonaMossa);
+    const char nome[] = {static_cast<char>('A' + cella / 9), static_cast<char>('a' + cella % 9)};
+    std::string& voce = g.verifica.ElencoMosse.emplace_back();
+    voce.reserve(sigla.size() + zona.size() + 8 + valore.size());
+    voce.append(sigla).append(zona).append(": '", 3).append(nome, 2).append("' =", 3).append(
+        valore);
     g.platform.processEvents();
   }
 
