@@ -77,7 +77,13 @@ std::string_view SenzaSpazi(std::string_view s) {
 std::string Soluzione(const Gioco& g) {
   std::string s;
   s.reserve(kCelle);
-  for (const std::string& v : GrigliaSoluzione(g)) s += Trim(v);
+  for (const std::string& v : GrigliaSoluzione(g)) {
+    // Nearly always one digit: appended as one.
+    if (v.size() == 1 && v[0] != ' ')
+      s.push_back(v[0]);
+    else
+      s += Trim(v);
+  }
   return s;
 }
 
@@ -204,8 +210,13 @@ class Flusso {
 
   void Aggiungi(Voce v) {
     if (n_ == 1) {
-      if (v.schema()) Verifica(Principale(), v);
-      Stampa(v);
+      // Nothing waits: the puzzle prints straight to the output, without a text of its own.
+      if (v.schema()) {
+        const bool riuscita = VerificaSchema(Principale(), v.riga, v.gioco.get(), v.nome, o_, out_);
+        tutte_ = tutte_ && riuscita;
+      } else {
+        Stampa(v);
+      }
       return;
     }
     if (!v.schema()) v.fatta = true;

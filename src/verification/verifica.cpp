@@ -44,8 +44,13 @@ void StampaGriglia(PictureBox& p, const std::array<std::string, kCelle>& griglia
   for (int r = 0; r < 9; ++r) {
     riga.clear();
     for (int k = 0; k < 9; ++k) {
-      riga += griglia[9 * r + k];
-      riga += ' ';
+      // Nearly always one character: appended as one.
+      const std::string& v = griglia[9 * r + k];
+      if (v.size() == 1)
+        riga.push_back(v[0]);
+      else
+        riga += v;
+      riga.push_back(' ');
     }
     p.print(riga);
   }
@@ -140,15 +145,23 @@ Passo Iterazione(Gioco& g) {
     return Passo::Trovato;
   }
 
-  // The rest of the pass in the catalogue's order, after the two places run above.
+  // The rest of the pass in the catalogue's order, after the two places run above. The
+  // techniques mark the cells they work on and nothing of that must stay; none of them reads a
+  // background, so the grid is whitened once, when the iteration ends, not after each of them.
+  Passo p = Passo::Niente;
   for (const Metodo* m : PrimoPasso().subspan(2)) {
     m->ricerca(g);
-    // The techniques mark the cells they work on; nothing of that must stay.
-    SfondiBianchi(g);
-    if (m->controllaTentativo && fallito()) return Passo::TentativoFallito;
-    if (g.ricerca.Trovata) return Passo::Trovato;
+    if (m->controllaTentativo && fallito()) {
+      p = Passo::TentativoFallito;
+      break;
+    }
+    if (g.ricerca.Trovata) {
+      p = Passo::Trovato;
+      break;
+    }
   }
-  return Passo::Niente;
+  SfondiBianchi(g);
+  return p;
 }
 
 void SegnaFallito(Gioco& g) {
