@@ -107,13 +107,18 @@ const char* TestoEsito(EsitoVerifica::Tipo t) {
 
 // One window for the whole batch: "Azzera Tutto" between two puzzles gives the next one the
 // window as it is after start-up, and saves rebuilding every control each time.
+// The run skips the texts this tool does not print: the solution pictures never, the moves
+// without --mosse, the blackboard in the CSV.
 struct Banco {
   PiattaformaBatch piattaforma;
   std::unique_ptr<Gioco> g;
   bool usato = false;
-  Banco() : g(std::make_unique<Gioco>(piattaforma)) {
+  explicit Banco(const Opzioni& o) : g(std::make_unique<Gioco>(piattaforma)) {
     CollegaEventi(*g);
     Form_Load(*g);
+    g->nonLetti.ElencoMosse = o.csv || !o.mosse;
+    g->nonLetti.Soluzioni = true;
+    g->nonLetti.Resoconto = o.csv;
   }
 };
 
@@ -246,7 +251,7 @@ class Flusso {
   static constexpr std::size_t kFinestra = 1024;
 
   Banco& Principale() {
-    if (!banco_) banco_ = std::make_unique<Banco>();
+    if (!banco_) banco_ = std::make_unique<Banco>(o_);
     return *banco_;
   }
 
@@ -322,7 +327,7 @@ class Flusso {
   }
 
   void Lavora() {
-    Banco banco;
+    Banco banco(o_);
     for (;;) {
       Voce* v = nullptr;
       {

@@ -244,7 +244,7 @@ void Passata2(Gioco& g) {
   // Each replay lists its own moves: a second verification of the same game starts afresh.
   g.verifica.ElencoMosse.clear();
   // About one move a cell: the list does not grow step by step.
-  g.verifica.ElencoMosse.reserve(kCelle);
+  if (!g.nonLetti.ElencoMosse) g.verifica.ElencoMosse.reserve(kCelle);
   g.verifica.NumMosse = 0;
   bool tentativoGiocato = false;
   // Beyond the methods: once they stall, every cell left is a trial move with the solution's
@@ -320,6 +320,10 @@ void Passata2(Gioco& g) {
       codiceLetto = true;
     }
     if (riga >= 0) ++g.verifica.UsoMetodiConta[riga];
+    if (g.nonLetti.ElencoMosse) {
+      g.platform.processEvents();
+      continue;
+    }
     // "sigla-Z: 'Rc' =valore", written once into a string of its final size.
     const std::string_view zona = SuffissoZona(g.ricerca.Mossa.ZonaMossa);
     const char nome[] = {static_cast<char>('A' + cella / 9), static_cast<char>('a' + cella % 9)};
@@ -522,7 +526,8 @@ EsitoVerifica Verifica(Gioco& g) {
     RigheCreazione(g);
   g.verifica.NumConsigli = 0;
   f.Peri.clear();
-  double inizio = g.platform.secondsSinceMidnight();
+  // A report nobody reads needs no clock.
+  double inizio = g.nonLetti.Resoconto ? 0.0 : g.platform.secondsSinceMidnight();
   g.verifica.Tentativi = 0;
   g.verifica.CandidatiPronti = false;
   g.ricerca.InRisoluzione = true;
@@ -611,7 +616,7 @@ EsitoVerifica Verifica(Gioco& g) {
   }
   esito.tipo = EsitoVerifica::Tipo::Riuscita;
   g.oltre.Attivo = oltre;
-  if (!g.creazione.InCreazione) {
+  if (!g.creazione.InCreazione && !g.nonLetti.Resoconto) {
     f.ListCons.clear();
     if (g.verifica.InCancellazione) {
       f.ListCons.addItem("DOPO CANCELLAZIONE");
@@ -631,8 +636,8 @@ EsitoVerifica Verifica(Gioco& g) {
     }
     f.ListCons.addItem("- ho " + std::to_string(g.verifica.NumConsigli) +
                        " consigli, per risolverlo,");
-    esito.consigli = g.verifica.NumConsigli;
   }
+  if (!g.creazione.InCreazione) esito.consigli = g.verifica.NumConsigli;
 
   // 6. Recording the solution and clearing pass 1.
   const bool conTentativi = g.verifica.InTentativo;
@@ -641,7 +646,7 @@ EsitoVerifica Verifica(Gioco& g) {
     // The record of the schema as it was before the run replaces the Flash.
     if (g.registro.RigheUsate == 27) g.registro.RigheDati = g.registro.RigheDatiCopia;
     RegistraGriglia(g, g.verifica.SoluzioneTentativi);
-    StampaGriglia(f.APeri, g.verifica.SoluzioneTentativi);
+    if (!g.nonLetti.Soluzioni) StampaGriglia(f.APeri, g.verifica.SoluzioneTentativi);
     RipristinaFlash(g);
     f.mPerSuCom.setEnabled(true);
   }
@@ -660,7 +665,7 @@ EsitoVerifica Verifica(Gioco& g) {
     for (int c = 0; c < kCelle; ++c)
       g.verifica.Soluzione[c] = g.verifica.SoluzioneTentativi[c] =
           std::string(1, soluzioneEsatta[c]);
-  StampaGriglia(f.Peri, GrigliaSoluzione(g));
+  if (!g.nonLetti.Soluzioni) StampaGriglia(f.Peri, GrigliaSoluzione(g));
 
   for (int c = 0; c < kCelle; ++c)
     if (g.HaValore(c) && g.griglia.Orig[c] == Origine::Provvisoria) SvuotaCella(g, c);
@@ -688,6 +693,10 @@ EsitoVerifica Verifica(Gioco& g) {
   Passata2(g);
   Valutazione(g, 0);
   if (g.creazione.InCreazione) return esito;
+  if (g.nonLetti.Resoconto) {
+    AbilitaGioco(g);
+    return esito;
+  }
   f.ListCons.addItem("  valutazione Complessiva=" + g.verifica.ValutazioneTesto + ".");
   if (g.oltre.Attivo) f.ListCons.addItem(kOltreITentativi);
   if (g.griglia.Riempite == kCelle) {
