@@ -197,12 +197,27 @@ bool ProssimoTentativo(Gioco& g) {
 void Passata1Etichette(Gioco& g);
 
 // Pass 1. Where nobody sees the cells (a creation hides them, the batch tool has no window)
-// the labels of its provisional values and candidate texts are written once, at its end.
-void Passata1(Gioco& g) {
+// the labels of its provisional values and candidate texts are written once, at its end; or,
+// when it solved the grid, not before the caller has emptied the provisional cells (or taken the
+// Flash back), which writes every one of those labels anew: true then, and the caller writes what
+// is left with ScriviEtichetteSospese.
+bool Passata1(Gioco& g) {
   const bool sospendi = g.creazione.InCreazione || !g.platform.showsWindow();
-  if (sospendi) SospendiEtichette(g);
+  if (!sospendi) {
+    Passata1Etichette(g);
+    return false;
+  }
+  const int errori = g.partita.NumErrori;
+  SospendiEtichette(g);
   Passata1Etichette(g);
-  if (sospendi) ScriviEtichetteSospese(g);
+  if (g.partita.NumErrori == errori && g.griglia.Riempite >= kCelle) {
+    // The held-back writes stay, but no more are held back: from here on every label is written
+    // as it changes.
+    g.cache.Sospese.attive = false;
+    return true;
+  }
+  ScriviEtichetteSospese(g);
+  return false;
 }
 
 void Passata1Etichette(Gioco& g) {
@@ -289,7 +304,8 @@ void Passata2(Gioco& g) {
       break;
 
     const int cella = *g.ricerca.Mossa.CasellaMossa;
-    const std::string valore(Trim(g.ricerca.Mossa.ValoreMossa));
+    // Nothing below changes the found move.
+    const std::string_view valore = Trim(g.ricerca.Mossa.ValoreMossa);
     // The search is deterministic: a move that changes nothing would be found again forever.
     if (valore.size() == 1 ? g.HaValore(cella) : Incornicia(valore) == g.griglia.Can[cella]) break;
 
@@ -532,7 +548,7 @@ EsitoVerifica Verifica(Gioco& g) {
   g.verifica.CandidatiPronti = false;
   g.ricerca.InRisoluzione = true;
 
-  Passata1(g);
+  const bool etichetteInSospeso = Passata1(g);
   esito.tentativi = g.verifica.Tentativi;
 
   // 5. Outcome of pass 1.
@@ -669,6 +685,7 @@ EsitoVerifica Verifica(Gioco& g) {
 
   for (int c = 0; c < kCelle; ++c)
     if (g.HaValore(c) && g.griglia.Orig[c] == Origine::Provvisoria) SvuotaCella(g, c);
+  if (etichetteInSospeso) ScriviEtichetteSospese(g);
   if (!(conTentativi && g.registro.RigheLette >= 18)) RicalcoloCandidati(g);
   g.verifica.InTentativo = false;
   g.ricerca.InRisoluzione = false;
@@ -676,12 +693,13 @@ EsitoVerifica Verifica(Gioco& g) {
   f.ImaCompl.setVisible(false);
   if (g.verifica.InCancellazione) AbilitaGioco(g);
 
-  for (auto& v : g.verifica.ValoriInizio) v.clear();
   for (int c = 0; c < kCelle; ++c) {
-    if (g.HaValore(c))
-      g.verifica.ValoriInizio[c] = std::string(1, g.griglia.Cifra[c]);
-    else
+    if (g.HaValore(c)) {
+      g.verifica.ValoriInizio[c].assign(1, g.griglia.Cifra[c]);
+    } else {
+      g.verifica.ValoriInizio[c].clear();
       f.caN[c].setCaption("");
+    }
   }
   f.Sugge0.setValue(true);
   f.mSugge0.setChecked(true);
