@@ -75,15 +75,17 @@ std::string_view SenzaSpazi(std::string_view s) {
 }
 
 std::string Soluzione(const Gioco& g) {
-  std::string s;
-  s.reserve(kCelle);
-  for (const std::string& v : GrigliaSoluzione(g)) {
-    // Nearly always one digit: appended as one.
-    if (v.size() == 1 && v[0] != ' ')
-      s.push_back(v[0]);
-    else
-      s += Trim(v);
+  const std::array<std::string, kCelle>& griglia = GrigliaSoluzione(g);
+  // Nearly always one digit a cell: written straight into a string of that size.
+  std::string s(kCelle, ' ');
+  int c = 0;
+  while (c < kCelle && griglia[c].size() == 1 && griglia[c][0] != ' ') {
+    s[c] = griglia[c][0];
+    ++c;
   }
+  if (c == kCelle) return s;
+  s.resize(c);
+  for (; c < kCelle; ++c) s += Trim(griglia[c]);
   return s;
 }
 

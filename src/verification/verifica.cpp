@@ -364,15 +364,22 @@ void Passata2(Gioco& g) {
 }  // namespace
 
 void PreparaTentativi(Gioco& g) {
-  g.verifica.ElencoTentativi.fill(VoceTentativo{});
+  std::array<VoceTentativo, kVociTentativi>& elenco = g.verifica.ElencoTentativi;
   g.verifica.NumVociTentativi = 0;
   for (int c = 0; c < kCelle; ++c) {
     for (char d : g.griglia.Can.ridotto(c)) {
       if (g.verifica.NumVociTentativi + 1 >= kVociTentativi) break;
       ++g.verifica.NumVociTentativi;
-      g.verifica.ElencoTentativi[g.verifica.NumVociTentativi] = {c, d, -1};
+      elenco[g.verifica.NumVociTentativi] = {c, d, -1};
     }
   }
+  // Every other row empty, as in a table made anew. A table only ever fills its rows 1.., and no
+  // filled row is an empty one (it has a digit): past the rows just written, the rows of an
+  // older table end at the first empty row.
+  elenco[0] = VoceTentativo{};
+  for (int i = g.verifica.NumVociTentativi + 1; i < kVociTentativi && elenco[i] != VoceTentativo{};
+       ++i)
+    elenco[i] = VoceTentativo{};
   g.registro.ConsigliInizioTentativi = g.verifica.NumConsigli;
 }
 
