@@ -75,8 +75,17 @@ std::string_view SenzaSpazi(std::string_view s) {
 }
 
 std::string Soluzione(const Gioco& g) {
-  std::string s;
-  for (const std::string& v : GrigliaSoluzione(g)) s += Trim(v);
+  const std::array<std::string, kCelle>& griglia = GrigliaSoluzione(g);
+  // Nearly always one digit a cell: written straight into a string of that size.
+  std::string s(kCelle, ' ');
+  int c = 0;
+  while (c < kCelle && griglia[c].size() == 1 && griglia[c][0] != ' ') {
+    s[c] = griglia[c][0];
+    ++c;
+  }
+  if (c == kCelle) return s;
+  s.resize(c);
+  for (; c < kCelle; ++c) s += Trim(griglia[c]);
   return s;
 }
 
@@ -100,13 +109,18 @@ const char* TestoEsito(EsitoVerifica::Tipo t) {
 
 // One window for the whole batch: "Azzera Tutto" between two puzzles gives the next one the
 // window as it is after start-up, and saves rebuilding every control each time.
+// The run skips the texts this tool does not print: the solution pictures never, the moves
+// without --mosse, the blackboard in the CSV.
 struct Banco {
   PiattaformaBatch piattaforma;
   std::unique_ptr<Gioco> g;
   bool usato = false;
-  Banco() : g(std::make_unique<Gioco>(piattaforma)) {
+  explicit Banco(const Opzioni& o) : g(std::make_unique<Gioco>(piattaforma)) {
     CollegaEventi(*g);
     Form_Load(*g);
+    g->nonLetti.ElencoMosse = o.csv || !o.mosse;
+    g->nonLetti.Soluzioni = true;
+    g->nonLetti.Resoconto = o.csv;
   }
 };
 
@@ -203,8 +217,13 @@ class Flusso {
 
   void Aggiungi(Voce v) {
     if (n_ == 1) {
-      if (v.schema()) Verifica(Principale(), v);
-      Stampa(v);
+      // Nothing waits: the puzzle prints straight to the output, without a text of its own.
+      if (v.schema()) {
+        const bool riuscita = VerificaSchema(Principale(), v.riga, v.gioco.get(), v.nome, o_, out_);
+        tutte_ = tutte_ && riuscita;
+      } else {
+        Stampa(v);
+      }
       return;
     }
     if (!v.schema()) v.fatta = true;
@@ -234,7 +253,7 @@ class Flusso {
   static constexpr std::size_t kFinestra = 1024;
 
   Banco& Principale() {
-    if (!banco_) banco_ = std::make_unique<Banco>();
+    if (!banco_) banco_ = std::make_unique<Banco>(o_);
     return *banco_;
   }
 
@@ -310,7 +329,7 @@ class Flusso {
   }
 
   void Lavora() {
-    Banco banco;
+    Banco banco(o_);
     for (;;) {
       Voce* v = nullptr;
       {

@@ -388,6 +388,18 @@ struct OpzioniTecniche {
   bool SoloTesti = false;
 };
 
+// What a verification run need not write because its caller reads only its outcome and counts:
+// the batch tool sets it once for all its puzzles (it outlives the reset); the window and the
+// creation have everything written.
+struct TestiNonLetti {
+  // The replay's list of moves (NumMosse still counts them).
+  bool ElencoMosse = false;
+  // The solution grids printed in Peri and APeri.
+  bool Soluzioni = false;
+  // The blackboard's report of a verified run.
+  bool Resoconto = false;
+};
+
 // The moves of the game as they stood when it was last saved or opened: closing asks about a
 // game whose moves differ from them. Made anew by the reset, with the game.
 struct StatoSalvataggio {
@@ -541,6 +553,7 @@ struct Gioco {
   Tabelle tabelle;
   Cache cache;
   OpzioniTecniche tecniche;
+  TestiNonLetti nonLetti;
   StatoFinestre finestre;
   StatoScala scala;
 

@@ -25,7 +25,7 @@ namespace {
 
 constexpr double kSecondiGiorno = 86400.0;
 
-std::string SuffissoZona(const std::optional<int>& z) {
+std::string_view SuffissoZona(const std::optional<int>& z) {
   if (!z) return " ";
   if (*z < 9) return "-R";
   if (*z > 17) return "-Q";
@@ -34,8 +34,7 @@ std::string SuffissoZona(const std::optional<int>& z) {
 
 // The grid as it stands, into a solution table: each cell's digit, or a blank.
 void RegistraGriglia(const Gioco& g, std::array<std::string, kCelle>& griglia) {
-  for (int c = 0; c < kCelle; ++c)
-    griglia[c] = g.HaValore(c) ? std::string(1, g.griglia.Cifra[c]) : std::string(" ");
+  for (int c = 0; c < kCelle; ++c) griglia[c].assign(1, g.HaValore(c) ? g.griglia.Cifra[c] : ' ');
 }
 
 // Prints a solution grid into a picture box, one row a line, each entry followed by a blank.
@@ -45,8 +44,13 @@ void StampaGriglia(PictureBox& p, const std::array<std::string, kCelle>& griglia
   for (int r = 0; r < 9; ++r) {
     riga.clear();
     for (int k = 0; k < 9; ++k) {
-      riga += griglia[9 * r + k];
-      riga += ' ';
+      // Nearly always one character: appended as one.
+      const std::string& v = griglia[9 * r + k];
+      if (v.size() == 1)
+        riga.push_back(v[0]);
+      else
+        riga += v;
+      riga.push_back(' ');
     }
     p.print(riga);
   }
@@ -79,20 +83,11 @@ void AbilitaGioco(Gioco& g) {
 // Two equal values in one zone: both digits red and the run does not start.
 bool TrovaDoppione(Gioco& g) {
   for (int z = 0; z < kZone; ++z) {
-    // Most zones hold no two equal digits: one pass over them tells, and only a zone with a
-    // repeat, or with a character that is no digit, is searched pair by pair.
-    unsigned viste = 0;
-    bool cerca = false;
-    for (int c : Zona()[z]) {
-      const char d = g.griglia.Cifra[c];
-      if (d == 0) continue;
-      if (d < '1' || d > '9' || (viste >> (d - '0') & 1)) {
-        cerca = true;
-        break;
-      }
-      viste |= 1u << (d - '0');
-    }
-    if (!cerca) continue;
+    // Most zones hold no two equal digits: the value masks tell, and only a zone with a repeat,
+    // or with a character that is no digit, is searched pair by pair. Such a zone holds fewer
+    // different digits than filled cells.
+    const int piene = 9 - ContaBit(g.griglia.Cifra.vuote()[z]);
+    if (ContaBit(g.griglia.Cifra.cifre(z)) == piene) continue;
     for (int j = 0; j < 8; ++j) {
       const int a = Zona()[z][j];
       if (!g.HaValore(a)) continue;
@@ -141,15 +136,23 @@ Passo Iterazione(Gioco& g) {
     return Passo::Trovato;
   }
 
-  // The rest of the pass in the catalogue's order, after the two places run above.
+  // The rest of the pass in the catalogue's order, after the two places run above. The
+  // techniques mark the cells they work on and nothing of that must stay; none of them reads a
+  // background, so the grid is whitened once, when the iteration ends, not after each of them.
+  Passo p = Passo::Niente;
   for (const Metodo* m : PrimoPasso().subspan(2)) {
     m->ricerca(g);
-    // The techniques mark the cells they work on; nothing of that must stay.
-    SfondiBianchi(g);
-    if (m->controllaTentativo && fallito()) return Passo::TentativoFallito;
-    if (g.ricerca.Trovata) return Passo::Trovato;
+    if (m->controllaTentativo && fallito()) {
+      p = Passo::TentativoFallito;
+      break;
+    }
+    if (g.ricerca.Trovata) {
+      p = Passo::Trovato;
+      break;
+    }
   }
-  return Passo::Niente;
+  SfondiBianchi(g);
+  return p;
 }
 
 void SegnaFallito(Gioco& g) {
@@ -185,12 +188,27 @@ bool ProssimoTentativo(Gioco& g) {
 void Passata1Etichette(Gioco& g);
 
 // Pass 1. Where nobody sees the cells (a creation hides them, the batch tool has no window)
-// the labels of its provisional values and candidate texts are written once, at its end.
-void Passata1(Gioco& g) {
+// the labels of its provisional values and candidate texts are written once, at its end; or,
+// when it solved the grid, not before the caller has emptied the provisional cells (or taken the
+// Flash back), which writes every one of those labels anew: true then, and the caller writes what
+// is left with ScriviEtichetteSospese.
+bool Passata1(Gioco& g) {
   const bool sospendi = g.creazione.InCreazione || !g.platform.showsWindow();
-  if (sospendi) SospendiEtichette(g);
+  if (!sospendi) {
+    Passata1Etichette(g);
+    return false;
+  }
+  const int errori = g.partita.NumErrori;
+  SospendiEtichette(g);
   Passata1Etichette(g);
-  if (sospendi) ScriviEtichetteSospese(g);
+  if (g.partita.NumErrori == errori && g.griglia.Riempite >= kCelle) {
+    // The held-back writes stay, but no more are held back: from here on every label is written
+    // as it changes.
+    g.cache.Sospese.attive = false;
+    return true;
+  }
+  ScriviEtichetteSospese(g);
+  return false;
 }
 
 void Passata1Etichette(Gioco& g) {
@@ -231,11 +249,17 @@ void Passata2(Gioco& g) {
   int totale = g.griglia.Riempite;
   // Each replay lists its own moves: a second verification of the same game starts afresh.
   g.verifica.ElencoMosse.clear();
+  // About one move a cell: the list does not grow step by step.
+  if (!g.nonLetti.ElencoMosse) g.verifica.ElencoMosse.reserve(kCelle);
   g.verifica.NumMosse = 0;
   bool tentativoGiocato = false;
   // Beyond the methods: once they stall, every cell left is a trial move with the solution's
   // digit, in cell order.
   bool soloTentativi = false;
+  bool codiceLetto = false;
+  std::string codice;
+  std::string_view sigla;
+  int riga = -1;
 
   for (;;) {
     g.ricerca.Trovata = false;
@@ -271,7 +295,8 @@ void Passata2(Gioco& g) {
       break;
 
     const int cella = *g.ricerca.Mossa.CasellaMossa;
-    const std::string valore(Trim(g.ricerca.Mossa.ValoreMossa));
+    // Nothing below changes the found move.
+    const std::string_view valore = Trim(g.ricerca.Mossa.ValoreMossa);
     // The search is deterministic: a move that changes nothing would be found again forever.
     if (valore.size() == 1 ? g.HaValore(cella) : Incornicia(valore) == g.griglia.Can[cella]) break;
 
@@ -291,15 +316,28 @@ void Passata2(Gioco& g) {
       g.griglia.Can.set(cella, Incornicia(valore));
     }
 
-    const CodiceMetodo v = DatiDelCodice(g.ricerca.Mossa.CodiceMetodo);
-    if (v.riga >= 0) ++g.verifica.UsoMetodiConta[v.riga];
-    std::string voce(v.sigla);
-    voce += SuffissoZona(g.ricerca.Mossa.ZonaMossa);
-    voce += ": '";
-    voce += NomeCasella(cella);
-    voce += "' =";
-    voce += valore;
-    g.verifica.ElencoMosse.push_back(std::move(voce));
+    // The moves come in runs of one method: the catalogue is searched again only when the code
+    // changes. (Only the abbreviation and the row are kept: the code of an unknown entry would
+    // point into the move.)
+    if (!codiceLetto || g.ricerca.Mossa.CodiceMetodo != codice) {
+      codice = g.ricerca.Mossa.CodiceMetodo;
+      const CodiceMetodo v = DatiDelCodice(codice);
+      sigla = v.sigla;
+      riga = v.riga;
+      codiceLetto = true;
+    }
+    if (riga >= 0) ++g.verifica.UsoMetodiConta[riga];
+    if (g.nonLetti.ElencoMosse) {
+      g.platform.processEvents();
+      continue;
+    }
+    // "sigla-Z: 'Rc' =valore", written once into a string of its final size.
+    const std::string_view zona = SuffissoZona(g.ricerca.Mossa.ZonaMossa);
+    const char nome[] = {static_cast<char>('A' + cella / 9), static_cast<char>('a' + cella % 9)};
+    std::string& voce = g.verifica.ElencoMosse.emplace_back();
+    voce.reserve(sigla.size() + zona.size() + 8 + valore.size());
+    voce.append(sigla).append(zona).append(": '", 3).append(nome, 2).append("' =", 3).append(
+        valore);
     g.platform.processEvents();
   }
 
@@ -317,15 +355,22 @@ void Passata2(Gioco& g) {
 }  // namespace
 
 void PreparaTentativi(Gioco& g) {
-  g.verifica.ElencoTentativi.fill(VoceTentativo{});
+  std::array<VoceTentativo, kVociTentativi>& elenco = g.verifica.ElencoTentativi;
   g.verifica.NumVociTentativi = 0;
   for (int c = 0; c < kCelle; ++c) {
     for (char d : g.griglia.Can.ridotto(c)) {
       if (g.verifica.NumVociTentativi + 1 >= kVociTentativi) break;
       ++g.verifica.NumVociTentativi;
-      g.verifica.ElencoTentativi[g.verifica.NumVociTentativi] = {c, d, -1};
+      elenco[g.verifica.NumVociTentativi] = {c, d, -1};
     }
   }
+  // Every other row empty, as in a table made anew. A table only ever fills its rows 1.., and no
+  // filled row is an empty one (it has a digit): past the rows just written, the rows of an
+  // older table end at the first empty row.
+  elenco[0] = VoceTentativo{};
+  for (int i = g.verifica.NumVociTentativi + 1; i < kVociTentativi && elenco[i] != VoceTentativo{};
+       ++i)
+    elenco[i] = VoceTentativo{};
   g.registro.ConsigliInizioTentativi = g.verifica.NumConsigli;
 }
 
@@ -495,12 +540,13 @@ EsitoVerifica Verifica(Gioco& g) {
     RigheCreazione(g);
   g.verifica.NumConsigli = 0;
   f.Peri.clear();
-  double inizio = g.platform.secondsSinceMidnight();
+  // A report nobody reads needs no clock.
+  double inizio = g.nonLetti.Resoconto ? 0.0 : g.platform.secondsSinceMidnight();
   g.verifica.Tentativi = 0;
   g.verifica.CandidatiPronti = false;
   g.ricerca.InRisoluzione = true;
 
-  Passata1(g);
+  const bool etichetteInSospeso = Passata1(g);
   esito.tentativi = g.verifica.Tentativi;
 
   // 5. Outcome of pass 1.
@@ -584,7 +630,7 @@ EsitoVerifica Verifica(Gioco& g) {
   }
   esito.tipo = EsitoVerifica::Tipo::Riuscita;
   g.oltre.Attivo = oltre;
-  if (!g.creazione.InCreazione) {
+  if (!g.creazione.InCreazione && !g.nonLetti.Resoconto) {
     f.ListCons.clear();
     if (g.verifica.InCancellazione) {
       f.ListCons.addItem("DOPO CANCELLAZIONE");
@@ -604,8 +650,8 @@ EsitoVerifica Verifica(Gioco& g) {
     }
     f.ListCons.addItem("- ho " + std::to_string(g.verifica.NumConsigli) +
                        " consigli, per risolverlo,");
-    esito.consigli = g.verifica.NumConsigli;
   }
+  if (!g.creazione.InCreazione) esito.consigli = g.verifica.NumConsigli;
 
   // 6. Recording the solution and clearing pass 1.
   const bool conTentativi = g.verifica.InTentativo;
@@ -614,7 +660,7 @@ EsitoVerifica Verifica(Gioco& g) {
     // The record of the schema as it was before the run replaces the Flash.
     if (g.registro.RigheUsate == 27) g.registro.RigheDati = g.registro.RigheDatiCopia;
     RegistraGriglia(g, g.verifica.SoluzioneTentativi);
-    StampaGriglia(f.APeri, g.verifica.SoluzioneTentativi);
+    if (!g.nonLetti.Soluzioni) StampaGriglia(f.APeri, g.verifica.SoluzioneTentativi);
     RipristinaFlash(g);
     f.mPerSuCom.setEnabled(true);
   }
@@ -633,10 +679,11 @@ EsitoVerifica Verifica(Gioco& g) {
     for (int c = 0; c < kCelle; ++c)
       g.verifica.Soluzione[c] = g.verifica.SoluzioneTentativi[c] =
           std::string(1, soluzioneEsatta[c]);
-  StampaGriglia(f.Peri, GrigliaSoluzione(g));
+  if (!g.nonLetti.Soluzioni) StampaGriglia(f.Peri, GrigliaSoluzione(g));
 
   for (int c = 0; c < kCelle; ++c)
     if (g.HaValore(c) && g.griglia.Orig[c] == Origine::Provvisoria) SvuotaCella(g, c);
+  if (etichetteInSospeso) ScriviEtichetteSospese(g);
   if (!(conTentativi && g.registro.RigheLette >= 18)) RicalcoloCandidati(g);
   g.verifica.InTentativo = false;
   g.ricerca.InRisoluzione = false;
@@ -644,12 +691,13 @@ EsitoVerifica Verifica(Gioco& g) {
   f.ImaCompl.setVisible(false);
   if (g.verifica.InCancellazione) AbilitaGioco(g);
 
-  for (auto& v : g.verifica.ValoriInizio) v.clear();
   for (int c = 0; c < kCelle; ++c) {
-    if (g.HaValore(c))
-      g.verifica.ValoriInizio[c] = std::string(1, g.griglia.Cifra[c]);
-    else
+    if (g.HaValore(c)) {
+      g.verifica.ValoriInizio[c].assign(1, g.griglia.Cifra[c]);
+    } else {
+      g.verifica.ValoriInizio[c].clear();
       f.caN[c].setCaption("");
+    }
   }
   f.Sugge0.setValue(true);
   f.mSugge0.setChecked(true);
@@ -661,6 +709,10 @@ EsitoVerifica Verifica(Gioco& g) {
   Passata2(g);
   Valutazione(g, 0);
   if (g.creazione.InCreazione) return esito;
+  if (g.nonLetti.Resoconto) {
+    AbilitaGioco(g);
+    return esito;
+  }
   f.ListCons.addItem("  valutazione Complessiva=" + g.verifica.ValutazioneTesto + ".");
   if (g.oltre.Attivo) f.ListCons.addItem(kOltreITentativi);
   if (g.griglia.Riempite == kCelle) {

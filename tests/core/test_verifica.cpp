@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "model/candidati.h"
 #include "model/registro.h"
 #include "verifica_aiuto.h"
 #include "verification/verifica.h"
@@ -437,6 +438,26 @@ TEST(Verifica, ClicksLetThroughDuringARunNeitherStartASecondRunNorReset) {
   EXPECT_EQ(g.verifica.NumMosse, 49);
   EXPECT_EQ(Lavagna(g).back(), "- usa i tasti qui sotto per i consigli.");
   EXPECT_FALSE(g.Occupato);
+}
+
+// A trial table made over an older one of the same game: no row of the older one is left past
+// the new rows, a failed one included; the whole table is as if made in a new game.
+TEST(Verifica, ATrialTableMadeAgainKeepsNoRowOfTheOldOne) {
+  Partita vecchia, nuova;
+  // The empty grid lists every candidate of every cell.
+  RicalcoloCandidati(*vecchia);
+  PreparaTentativi(*vecchia);
+  ASSERT_EQ(vecchia->verifica.NumVociTentativi, 729);
+  VoceTentativo& fallita = vecchia->verifica.ElencoTentativi[700];
+  fallita.CasellaFallita = fallita.Casella;
+  fallita.Casella = kNessunaCella;
+  for (Gioco* g : {&*vecchia, &*nuova}) {
+    DatiIniziali(*g, kFacile);
+    RicalcoloCandidati(*g);
+    PreparaTentativi(*g);
+  }
+  EXPECT_LT(nuova->verifica.NumVociTentativi, 700);
+  EXPECT_EQ(vecchia->verifica.ElencoTentativi, nuova->verifica.ElencoTentativi);
 }
 
 // A platform without a window, as the batch tool's: the run may write some labels late.
