@@ -40,7 +40,21 @@ void mRicMan_Click(Gioco& g) {
   for (Button* b : {&g.f.Cons1, &g.f.Cons2, &g.f.Cons3}) b->setEnabled(true);
 }
 
+namespace {
+
+// 81 characters, each a digit or '.': asked for every line the batch tool reads, and again when
+// it is written into the grid, so it answers without building the reason.
+bool SchemaValido(std::string_view schema) {
+  if (schema.size() != kCelle) return false;
+  for (const char ch : schema)
+    if (static_cast<unsigned char>(ch - '0') > 9 && ch != '.') return false;
+  return true;
+}
+
+}  // namespace
+
 std::string MotivoSchemaNonValido(std::string_view schema) {
+  if (SchemaValido(schema)) return {};
   if (schema.size() != kCelle) return std::to_string(schema.size()) + " caratteri invece di 81";
   for (std::size_t i = 0; i < schema.size(); ++i)
     if (schema[i] != '.' && (schema[i] < '0' || schema[i] > '9'))
@@ -49,7 +63,7 @@ std::string MotivoSchemaNonValido(std::string_view schema) {
 }
 
 bool ScriviSchema(Gioco& g, const std::string& schema) {
-  if (!MotivoSchemaNonValido(schema).empty()) return false;
+  if (!SchemaValido(schema)) return false;
   Form1& f = g.f;
   ApriDatiIniziali(g);
   for (int c = 0; c < kCelle; ++c)

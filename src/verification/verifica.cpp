@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/azzera.h"
@@ -242,9 +243,13 @@ void Passata1Etichette(Gioco& g) {
 void Passata2(Gioco& g) {
   const Cifre cifrePrima = g.griglia.Cifra;
   const std::array<Origine, kCelle> originiPrima = g.griglia.Orig;
-  // The candidate texts go back whole, with their masks.
-  const TestiCandidati testiPrima = g.griglia.Can;
-  MostraCaselle(g, false);
+  // The candidate texts go back whole, with their masks (moved back: the copy is not needed
+  // after).
+  TestiCandidati testiPrima = g.griglia.Can;
+  // The cells are hidden while the replay fills them, so that a window repainting between moves
+  // shows no label out of step with the grid. Without a window nobody looks.
+  const bool nascondi = g.platform.showsWindow();
+  if (nascondi) MostraCaselle(g, false);
   g.consigli.Livello = LivelloConsiglio::Dove;
   int totale = g.griglia.Riempite;
   // Each replay lists its own moves: a second verification of the same game starts afresh.
@@ -302,8 +307,8 @@ void Passata2(Gioco& g) {
 
     ++g.verifica.NumMosse;
     // The replay's values and candidates live only until the grid is put back below, every cell
-    // hidden all the while and every label written anew then: the grid takes them, the labels
-    // need not.
+    // hidden all the while (where there is a window) and every label written anew then: the
+    // grid takes them, the labels need not.
     if (valore.size() == 1) {
       if (valore[0] != 0 && valore[0] != ' ') {
         g.griglia.Cifra.set(cella, valore[0]);
@@ -348,8 +353,8 @@ void Passata2(Gioco& g) {
     else
       SvuotaCella(g, c);
   }
-  if (!g.creazione.InCreazione) MostraCaselle(g, true);
-  g.griglia.Can = testiPrima;
+  if (nascondi && !g.creazione.InCreazione) MostraCaselle(g, true);
+  g.griglia.Can = std::move(testiPrima);
 }
 
 }  // namespace
