@@ -346,6 +346,10 @@ void Passata2(Gioco& g) {
     g.platform.processEvents();
   }
 
+  // The values go back whole, as the candidate texts below: each cell emptied one by one would
+  // update the zones' tables at every step. The writers below then find each value in place and
+  // write only origins and labels.
+  g.griglia.Cifra = cifrePrima;
   for (int c = 0; c < kCelle; ++c) {
     if (cifrePrima[c] != 0)
       ImpostaValore(g, c, cifrePrima[c],
