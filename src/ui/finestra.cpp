@@ -1,5 +1,8 @@
 #include "ui/finestra.h"
 
+#include <array>
+#include <string_view>
+
 #include "model/azzera.h"
 #include "model/candidati.h"
 #include "model/celle.h"
@@ -45,10 +48,16 @@ namespace {
 // 81 characters, each a digit or '.': asked for every line the batch tool reads, and again when
 // it is written into the grid, so it answers without building the reason.
 bool SchemaValido(std::string_view schema) {
+  static constexpr auto kAmmesso = [] {
+    std::array<bool, 256> a{};
+    for (char ch : std::string_view("0123456789.")) a[static_cast<unsigned char>(ch)] = true;
+    return a;
+  }();
   if (schema.size() != kCelle) return false;
-  for (const char ch : schema)
-    if (static_cast<unsigned char>(ch - '0') > 9 && ch != '.') return false;
-  return true;
+  bool valido = true;
+  // No early exit: a line is nearly always valid, and a loop without branches is quicker.
+  for (const char ch : schema) valido &= kAmmesso[static_cast<unsigned char>(ch)];
+  return valido;
 }
 
 }  // namespace
