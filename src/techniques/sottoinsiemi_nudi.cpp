@@ -39,17 +39,20 @@ const char* Codice(Metodo m) {
 constexpr int kMaxCoppie = 4;
 constexpr int kMaxElenco = 10;
 
-// The trimmed texts of a zone's cells, with what the candidate texts keep beside them.
+// The trimmed texts of a zone's cells, with what the candidate texts keep beside them, read
+// when asked: most zones are given up after a look at their lengths and masks, and the texts
+// of the cells in the program's form come from the masks anyway.
 struct TestiZona {
-  std::array<std::string_view, 9> testo;
-  std::array<std::uint16_t, 9> maschera;
+  const TestiCandidati& can;
+  const std::array<int, 9>& celle;
   std::array<std::uint16_t, 5> lunghe;  // per length 2..4, the positions whose text has it
   // Every text is in the program's form: a text is then its digits, and masks compare at once.
   bool canonici;
 
-  std::string_view operator[](int j) const { return testo[j]; }
+  std::string_view operator[](int j) const { return can.ridotto(celle[j]); }
+  std::uint16_t maschera(int j) const { return can.maschera(celle[j]); }
   bool Uguali(int a, int b) const {
-    return canonici ? maschera[a] == maschera[b] : testo[a] == testo[b];
+    return canonici ? maschera(a) == maschera(b) : (*this)[a] == (*this)[b];
   }
   // The positions whose text has from `da` to `a` characters (2 <= da <= a <= 4).
   unsigned Lunghe(int da, int a) const {
@@ -60,14 +63,8 @@ struct TestiZona {
 };
 
 TestiZona TestiDellaZona(const Gioco& g, int z) {
-  TestiZona t;
-  for (int j = 0; j < 9; ++j) {
-    const int c = Zona()[z][j];
-    t.testo[j] = g.griglia.Can.ridotto(c);
-    t.maschera[j] = g.griglia.Can.maschera(c);
-  }
+  TestiZona t{g.griglia.Can, Zona()[z], {}, MaschereFedeli(g)};
   for (int k = 2; k <= 4; ++k) t.lunghe[k] = g.griglia.Can.conLunghezza(z, k);
-  t.canonici = MaschereFedeli(g);
   return t;
 }
 
@@ -147,7 +144,7 @@ Elenco ElencoGruppi(const TestiZona& t, int massimo) {
     if (coppie.Contiene(t, j)) continue;
     e.pos[e.n] = j;
     // Trimming takes only blanks away: the text's digits are the cell's.
-    e.maschera[e.n] = t.maschera[j];
+    e.maschera[e.n] = t.maschera(j);
     ++e.n;
   }
   return e;
@@ -168,7 +165,7 @@ bool Elimina(Gioco& g, int z, const TestiZona& t, const Gruppo& gr, Metodo m) {
     // lists its mask's digits, and an empty one none.
     const std::uint16_t cifre = Maschera(gr.cifre);
     posti = 0;
-    for (int j = 0; j < 9; ++j) posti |= static_cast<unsigned>((t.maschera[j] & cifre) != 0) << j;
+    for (int j = 0; j < 9; ++j) posti |= static_cast<unsigned>((t.maschera(j) & cifre) != 0) << j;
   }
   for (; posti != 0; posti &= posti - 1) {
     const int j = std::countr_zero(posti);
