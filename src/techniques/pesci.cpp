@@ -31,38 +31,23 @@ struct Passata {
 constexpr std::array<Passata, 2> kPassate{{{0}, {9}}};
 
 // For one pass, per digit and base line, the positions whose cell lists the digit; `vuote`
-// counts only cells without a value, `valori` marks the cells with one.
+// counts only cells without a value, `valori` marks the cells with one. Read straight from what
+// the candidate texts keep per zone and digit (anywhere in the text) and the grid keeps per
+// zone: rows and columns are two of those zones. Nothing changes them before the procedure
+// returns, and most lines are never asked for.
 struct Linee {
-  std::array<std::array<Bit, 9>, 10> tutte{}, vuote{};
-  std::array<Bit, 9> valori{};
-};
-
-// The candidate digits of every cell as bits 1..9, and the lines of both passes, read once per
-// call: nothing changes a candidate text before the procedure returns.
-struct Tavola {
-  std::array<Bit, kCelle> cand{};
-  std::array<Linee, 2> passata;
-};
-
-Tavola LeggiTavola(const Gioco& g) {
-  // The candidate texts keep, per zone and digit, the positions whose text lists the digit
-  // (anywhere in it), and the grid keeps the empty positions: rows and columns are two of those
-  // zones.
-  Tavola t;
-  for (int c = 0; c < kCelle; ++c) t.cand[c] = g.griglia.Can.maschera(c);
-  const std::array<std::uint16_t, kZone>& vuote = g.griglia.Cifra.vuote();
-  for (int l = 0; l < 9; ++l) {
-    t.passata[0].valori[l] = static_cast<Bit>(~vuote[l] & 0x1FF);
-    t.passata[1].valori[l] = static_cast<Bit>(~vuote[9 + l] & 0x1FF);
-    for (int d = 1; d <= 9; ++d) {
-      const Bit riga = g.griglia.Can.posti(l, d), colonna = g.griglia.Can.posti(9 + l, d);
-      t.passata[0].tutte[d][l] = riga;
-      t.passata[1].tutte[d][l] = colonna;
-      t.passata[0].vuote[d][l] = static_cast<Bit>(riga & vuote[l]);
-      t.passata[1].vuote[d][l] = static_cast<Bit>(colonna & vuote[9 + l]);
-    }
+  const Gioco& g;
+  int inizio;
+  Bit tutte(int d, int l) const { return g.griglia.Can.posti(inizio + l, d); }
+  Bit vuote(int d, int l) const {
+    return static_cast<Bit>(tutte(d, l) & g.griglia.Cifra.vuote()[inizio + l]);
   }
-  return t;
+  Bit valori(int l) const { return static_cast<Bit>(~g.griglia.Cifra.vuote()[inizio + l] & 0x1FF); }
+};
+
+// The candidate digits of cell c as bits 1..9.
+Bit Candidati(const Gioco& g, int c) {
+  return g.griglia.Can.maschera(c);
 }
 
 // Removes d from cell c or describes that removal, as the last step of a found fish.
@@ -97,20 +82,18 @@ std::string TestoCaselle(std::initializer_list<int> celle) {
 }  // namespace
 
 void XWing(Gioco& g) {
-  const Tavola tav = LeggiTavola(g);
-  const std::array<Bit, kCelle>& cand = tav.cand;
   const TabellaZone& Z = Zona();
   struct Linea {
     int linea, p1, p2;
   };
   for (const Passata& ps : kPassate) {
-    const Linee& t = tav.passata[ps.inizio == 0 ? 0 : 1];
+    const Linee t{g, ps.inizio};
     for (int d = 1; d <= 9; ++d) {
       const char x = static_cast<char>('0' + d);
       std::array<Linea, 9> linee{};
       int n = 0;
       for (int l = 0; l < 9; ++l) {
-        const unsigned m = t.tutte[d][l];
+        const unsigned m = t.tutte(d, l);
         if (ContaBit(m) != 2) continue;
         linee[n++] = {ps.inizio + l, std::countr_zero(m), std::countr_zero(m & (m - 1))};
       }
@@ -127,7 +110,7 @@ void XWing(Gioco& g) {
               const int c = Z[cop][j];
               if (g.HaValore(c)) continue;
               if (c == angoli[0] || c == angoli[1] || c == angoli[2] || c == angoli[3]) continue;
-              if (!(cand[c] & B(d))) continue;
+              if (!(Candidati(g, c) & B(d))) continue;
               // The rectangle is recorded only with the move it explains, so that a search that
               // finds nothing leaves the last move's rectangles as they were.
               std::array<int, 8>& r = g.ricerca.Mossa.Rettangoli;
@@ -147,8 +130,6 @@ void XWing(Gioco& g) {
 }
 
 void Swordfish(Gioco& g) {
-  const Tavola tav = LeggiTavola(g);
-  const std::array<Bit, kCelle>& cand = tav.cand;
   const TabellaZone& Z = Zona();
   // A listed line: its zone, the positions holding the digit ("X") and those holding a value
   // ("+"); every other position is "0", or "-" where no listed line holds the digit.
@@ -157,15 +138,16 @@ void Swordfish(Gioco& g) {
     Bit x, piu;
   };
   for (const Passata& ps : kPassate) {
-    const Linee& t = tav.passata[ps.inizio == 0 ? 0 : 1];
+    const Linee t{g, ps.inizio};
     for (int d = 1; d <= 9; ++d) {
       const char x = static_cast<char>('0' + d);
       std::array<Linea, 9> linee{};
       int n = 0;
       for (int l = 0; l < 9; ++l) {
         // A line with more than three places for the digit is dropped.
-        const int k = ContaBit(t.vuote[d][l]);
-        if (k == 2 || k == 3) linee[n++] = {ps.inizio + l, t.vuote[d][l], t.valori[l]};
+        const Bit vuote = t.vuote(d, l);
+        const int k = ContaBit(vuote);
+        if (k == 2 || k == 3) linee[n++] = {ps.inizio + l, vuote, t.valori(l)};
       }
       if (n < 3) continue;
 
@@ -243,7 +225,7 @@ void Swordfish(Gioco& g) {
                     const int c = Z[cop][j];
                     const int base = ps.inizio + j;
                     if (base == U.linea || base == M.linea || base == W.linea) continue;
-                    if (g.HaValore(c) || !(cand[c] & B(d))) continue;
+                    if (g.HaValore(c) || !(Candidati(g, c) & B(d))) continue;
                     std::array<int, 8>& r = g.ricerca.Mossa.Rettangoli;
                     r[0] = U.linea;
                     r[1] = M.linea;
