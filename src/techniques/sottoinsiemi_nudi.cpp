@@ -83,18 +83,17 @@ struct Unione {
   int lung = 0;
   std::uint16_t bit = 0;
 
-  explicit Unione(std::string_view primo) {
+  // `mprimo` is the first cell's mask: the digits of its text, trimmed or not.
+  Unione(std::string_view primo, std::uint16_t mprimo) : bit(mprimo) {
     for (char ch : primo)
       if (lung < static_cast<int>(cifre.size())) cifre[lung++] = ch;
-    bit = Maschera(primo);
   }
   void Aggiungi(std::uint16_t maschera) {
-    for (int d = 1; d <= 9; ++d) {
-      const auto b = static_cast<std::uint16_t>(1u << d);
-      if ((maschera & b) && !(bit & b) && lung < static_cast<int>(cifre.size())) {
-        cifre[lung++] = static_cast<char>('0' + d);
-        bit |= b;
-      }
+    for (unsigned nuove = maschera & ~bit & 0x3FEu; nuove != 0; nuove &= nuove - 1) {
+      if (lung >= static_cast<int>(cifre.size())) break;
+      const int d = std::countr_zero(nuove);
+      cifre[lung++] = static_cast<char>('0' + d);
+      bit |= static_cast<std::uint16_t>(1u << d);
     }
   }
   std::string_view Testo() const { return {cifre.data(), static_cast<std::size_t>(lung)}; }
@@ -225,7 +224,7 @@ bool TreCandidati(Gioco& g, int z, const TestiZona& t, const Elenco& e) {
       if (LunghezzaUnione(primo, m1, m2) > 3) continue;
       for (int a3 = a2 + 1; a3 < e.n; ++a3) {
         if (LunghezzaUnione(primo, m1, m2 | e.maschera[a3]) != 3) continue;
-        Unione u3(primo);
+        Unione u3(primo, m1);
         u3.Aggiungi(m2);
         u3.Aggiungi(e.maschera[a3]);
         const Gruppo gr{{e.pos[a1], e.pos[a2], e.pos[a3], 0}, 3, u3.Testo()};
@@ -251,7 +250,7 @@ bool QuattroCandidati(Gioco& g, int z, const TestiZona& t, const Elenco& e) {
         if (LunghezzaUnione(primo, m1, m3) != 4) continue;
         for (int a4 = a3 + 1; a4 < e.n; ++a4) {
           if (LunghezzaUnione(primo, m1, m3 | e.maschera[a4]) != 4) continue;
-          Unione u4(primo);
+          Unione u4(primo, m1);
           u4.Aggiungi(e.maschera[a2]);
           u4.Aggiungi(e.maschera[a3]);
           u4.Aggiungi(e.maschera[a4]);
