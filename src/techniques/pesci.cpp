@@ -79,6 +79,7 @@ std::string TestoCaselle(std::initializer_list<int> celle) {
   return s;
 }
 
+// X-Wing for digit d in one direction; true when it found a move (described or made).
 bool XWingCifra(Gioco& g, const Passata& ps, int d) {
   const TabellaZone& Z = Zona();
   struct Linea {
@@ -124,6 +125,7 @@ bool XWingCifra(Gioco& g, const Passata& ps, int d) {
   return false;
 }
 
+// Swordfish for digit d in one direction; true when it found a move (described or made).
 bool SwordfishCifra(Gioco& g, const Passata& ps, int d) {
   const TabellaZone& Z = Zona();
   // A listed line: its zone, the positions holding the digit ("X") and those holding a value
