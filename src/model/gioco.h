@@ -65,6 +65,10 @@ struct ZoneSenzaEsito {
 // The searches that remember them: a method, a group size and search or apply mode.
 inline constexpr int kRicercheZona = 18;
 
+// What X-Wing reads of one digit: per row, the positions whose text lists it, then those of
+// them that hold a value.
+using Firma = std::array<std::uint16_t, 18>;
+
 // What the last restore of the record (RipristinaFlash, RipristinaFile) read, and what it left:
 // the trials of a verification run restore the same Flash again and again. Its inputs are the
 // record rows, how many blocks of them are used and the two cell font sizes; the result is the
@@ -377,6 +381,9 @@ struct Cache {
   std::uint64_t BiancheDa = ~std::uint64_t{0};
   LetturaRecord UltimaLettura;
   std::array<ZoneSenzaEsito, kRicercheZona> SenzaEsito{};
+  // Per direction of X-Wing (rows, columns) and digit: what it read of the digit when it last
+  // found nothing there.
+  std::array<std::array<Firma, 10>, 2> XWingSenzaEsito{};
   EtichetteSospese Sospese;
 };
 

@@ -152,12 +152,20 @@ void CasellaSola(Gioco& g) {
     for (std::uint32_t zone = g.griglia.Cifra.zoneConUnaVuota(); zone != 0; zone &= zone - 1) {
       const int z = std::countr_zero(zone);
       const int cella = zona[z][std::countr_zero(unsigned{vuote[z]})];
-      int somma = 0;
-      for (int c : zona[z]) {
-        const char d = g.griglia.Cifra[c];
-        if (d >= '1' && d <= '9') somma += d - '0';
+      // Eight different digits leave the ninth, which the grid's masks name at once; a zone
+      // with a repeated value takes the sum, which then names no digit.
+      const unsigned cifre = g.griglia.Cifra.cifre(z);
+      int v;
+      if (ContaBit(cifre) == 8) {
+        v = std::countr_zero(~cifre & 0x3FEu);
+      } else {
+        int somma = 0;
+        for (int c : zona[z]) {
+          const char d = g.griglia.Cifra[c];
+          if (d >= '1' && d <= '9') somma += d - '0';
+        }
+        v = 45 - somma;
       }
-      const int v = 45 - somma;
       if (g.ricerca.SoloRicerca) {
         MossaTrovata& m = g.ricerca.Mossa;
         m.CodiceMetodo = "USO";

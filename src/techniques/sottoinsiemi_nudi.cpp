@@ -39,17 +39,20 @@ const char* Codice(Metodo m) {
 constexpr int kMaxCoppie = 4;
 constexpr int kMaxElenco = 10;
 
-// The trimmed texts of a zone's cells, with what the candidate texts keep beside them.
+// The trimmed texts of a zone's cells, with what the candidate texts keep beside them, read
+// when asked: most zones are given up after a look at their lengths and masks, and the texts
+// of the cells in the program's form come from the masks anyway.
 struct TestiZona {
-  std::array<std::string_view, 9> testo;
-  std::array<std::uint16_t, 9> maschera;
+  const TestiCandidati& can;
+  const std::array<int, 9>& celle;
   std::array<std::uint16_t, 5> lunghe;  // per length 2..4, the positions whose text has it
   // Every text is in the program's form: a text is then its digits, and masks compare at once.
   bool canonici;
 
-  std::string_view operator[](int j) const { return testo[j]; }
+  std::string_view operator[](int j) const { return can.ridotto(celle[j]); }
+  std::uint16_t maschera(int j) const { return can.maschera(celle[j]); }
   bool Uguali(int a, int b) const {
-    return canonici ? maschera[a] == maschera[b] : testo[a] == testo[b];
+    return canonici ? maschera(a) == maschera(b) : (*this)[a] == (*this)[b];
   }
   // The positions whose text has from `da` to `a` characters (2 <= da <= a <= 4).
   unsigned Lunghe(int da, int a) const {
@@ -60,14 +63,8 @@ struct TestiZona {
 };
 
 TestiZona TestiDellaZona(const Gioco& g, int z) {
-  TestiZona t;
-  for (int j = 0; j < 9; ++j) {
-    const int c = Zona()[z][j];
-    t.testo[j] = g.griglia.Can.ridotto(c);
-    t.maschera[j] = g.griglia.Can.maschera(c);
-  }
+  TestiZona t{g.griglia.Can, Zona()[z], {}, MaschereFedeli(g)};
   for (int k = 2; k <= 4; ++k) t.lunghe[k] = g.griglia.Can.conLunghezza(z, k);
-  t.canonici = MaschereFedeli(g);
   return t;
 }
 
@@ -86,18 +83,17 @@ struct Unione {
   int lung = 0;
   std::uint16_t bit = 0;
 
-  explicit Unione(std::string_view primo) {
+  // `mprimo` is the first cell's mask: the digits of its text, trimmed or not.
+  Unione(std::string_view primo, std::uint16_t mprimo) : bit(mprimo) {
     for (char ch : primo)
       if (lung < static_cast<int>(cifre.size())) cifre[lung++] = ch;
-    bit = Maschera(primo);
   }
   void Aggiungi(std::uint16_t maschera) {
-    for (int d = 1; d <= 9; ++d) {
-      const auto b = static_cast<std::uint16_t>(1u << d);
-      if ((maschera & b) && !(bit & b) && lung < static_cast<int>(cifre.size())) {
-        cifre[lung++] = static_cast<char>('0' + d);
-        bit |= b;
-      }
+    for (unsigned nuove = maschera & ~bit & 0x3FEu; nuove != 0; nuove &= nuove - 1) {
+      if (lung >= static_cast<int>(cifre.size())) break;
+      const int d = std::countr_zero(nuove);
+      cifre[lung++] = static_cast<char>('0' + d);
+      bit |= static_cast<std::uint16_t>(1u << d);
     }
   }
   std::string_view Testo() const { return {cifre.data(), static_cast<std::size_t>(lung)}; }
@@ -147,7 +143,7 @@ Elenco ElencoGruppi(const TestiZona& t, int massimo) {
     if (coppie.Contiene(t, j)) continue;
     e.pos[e.n] = j;
     // Trimming takes only blanks away: the text's digits are the cell's.
-    e.maschera[e.n] = t.maschera[j];
+    e.maschera[e.n] = t.maschera(j);
     ++e.n;
   }
   return e;
@@ -168,7 +164,7 @@ bool Elimina(Gioco& g, int z, const TestiZona& t, const Gruppo& gr, Metodo m) {
     // lists its mask's digits, and an empty one none.
     const std::uint16_t cifre = Maschera(gr.cifre);
     posti = 0;
-    for (int j = 0; j < 9; ++j) posti |= static_cast<unsigned>((t.maschera[j] & cifre) != 0) << j;
+    for (int j = 0; j < 9; ++j) posti |= static_cast<unsigned>((t.maschera(j) & cifre) != 0) << j;
   }
   for (; posti != 0; posti &= posti - 1) {
     const int j = std::countr_zero(posti);
@@ -228,7 +224,7 @@ bool TreCandidati(Gioco& g, int z, const TestiZona& t, const Elenco& e) {
       if (LunghezzaUnione(primo, m1, m2) > 3) continue;
       for (int a3 = a2 + 1; a3 < e.n; ++a3) {
         if (LunghezzaUnione(primo, m1, m2 | e.maschera[a3]) != 3) continue;
-        Unione u3(primo);
+        Unione u3(primo, m1);
         u3.Aggiungi(m2);
         u3.Aggiungi(e.maschera[a3]);
         const Gruppo gr{{e.pos[a1], e.pos[a2], e.pos[a3], 0}, 3, u3.Testo()};
@@ -254,7 +250,7 @@ bool QuattroCandidati(Gioco& g, int z, const TestiZona& t, const Elenco& e) {
         if (LunghezzaUnione(primo, m1, m3) != 4) continue;
         for (int a4 = a3 + 1; a4 < e.n; ++a4) {
           if (LunghezzaUnione(primo, m1, m3 | e.maschera[a4]) != 4) continue;
-          Unione u4(primo);
+          Unione u4(primo, m1);
           u4.Aggiungi(e.maschera[a2]);
           u4.Aggiungi(e.maschera[a3]);
           u4.Aggiungi(e.maschera[a4]);

@@ -165,6 +165,36 @@ TEST(Pesci, ApplicaToglieLaCifraDaUnaCasella) {
   }
 }
 
+// X-Wing passes over a digit where it found nothing while what it reads of it stays the same:
+// a removed candidate, and a cell that loses its value but still lists the digit, must both
+// make it look again.
+TEST(Pesci, XWingGuardaDiNuovoUnaCifraCambiata) {
+  test::Partita p;
+  Gioco& g = *p;
+  test::TavolaLibera(g);
+  // Rows 1 and 5 hold 4 only in columns 2 and 6, but row 5 in column 8 too; every other cell of
+  // columns 2 and 6 that could lose the 4 holds a value, cell 2 (row 0) included, though its
+  // text still lists the digit.
+  Linee(g, '4', {{1, {2, 6}}, {5, {2, 6, 8}}});
+  for (int r : {0, 2, 3, 4, 6, 7, 8})
+    for (int k : {2, 6}) g.griglia.Cifra.set(9 * r + k, '9');
+  test::InRicerca(g);
+  XWing(g);
+  EXPECT_FALSE(g.ricerca.Trovata);
+  // The rectangle is there now, but every cell it could clear holds a value.
+  g.griglia.Can.togli(53, '4');
+  test::InRicerca(g);
+  XWing(g);
+  EXPECT_FALSE(g.ricerca.Trovata);
+  // Cell 2 is empty again with its 4 still listed: the first cell the rectangle clears.
+  g.griglia.Cifra.set(2, 0);
+  test::InRicerca(g);
+  XWing(g);
+  ASSERT_TRUE(g.ricerca.Trovata);
+  EXPECT_EQ(g.ricerca.Mossa.CodiceMetodo, "XWN");
+  EXPECT_EQ(g.ricerca.Mossa.CasellaMossa, 2);
+}
+
 // --- Whole collections --------------------------------------------------------------------
 
 struct Metodo {
