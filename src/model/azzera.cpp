@@ -1,6 +1,7 @@
 #include "model/azzera.h"
 
 #include <memory>
+#include <new>
 
 #include "model/celle.h"
 #include "model/vista.h"
@@ -14,11 +15,14 @@ namespace {
 
 // A part made anew where it stands: the same as assigning a fresh one, without building the
 // fresh one aside and copying it over (the parts hold large tables, and the batch tool resets
-// between every two puzzles).
+// between every two puzzles). It is built as the game model builds its parts, by their own
+// default constructor: every field of a part has its start value written beside it, so nothing
+// is left unset. (Value-initialising it instead, as std::construct_at does, first zeroes the
+// whole object, some 36 KB, only for the constructor to write every field again.)
 template <class Parte>
 void Rinnova(Parte& p) {
   std::destroy_at(&p);
-  std::construct_at(&p);
+  ::new (static_cast<void*>(&p)) Parte;
 }
 
 void ScriviBenvenuto(Gioco& g) {
