@@ -87,6 +87,17 @@ struct LetturaRecord {
   std::array<Etichetta, kCelle> etichette;
 };
 
+// The grid lines and headings as the last layout (DisponiGriglia) left them: the change counts
+// of their four control arrays just after it, and the geometry it placed them by. While neither
+// has moved, every member still holds what that layout gave it.
+struct LineeDisposte {
+  bool valide = false;
+  std::array<std::uint64_t, 4> modifiche{};
+  int passo = 0;
+  int sinistra = 0;
+  int alto = 0;
+};
+
 // The parts of the game model. Each is plain data, grouped by the subsystem that owns it. The
 // reset "Azzera Tutto" makes each per-game part anew, as a freshly built one, so a field added to
 // them later is reset too; the parts that outlive a game (the method tables, the grid
@@ -376,6 +387,7 @@ struct Cache {
   // (SfondiBianchi).
   std::uint64_t BiancheDa = ~std::uint64_t{0};
   LetturaRecord UltimaLettura;
+  LineeDisposte Linee;
   std::array<ZoneSenzaEsito, kRicercheZona> SenzaEsito{};
   EtichetteSospese Sospese;
 };
