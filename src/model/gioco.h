@@ -85,6 +85,10 @@ struct LetturaRecord {
   std::array<Origine, kCelle> orig{};
   TestiCandidati can;
   std::array<Etichetta, kCelle> etichette;
+  // The revision of each cell label, and the load count of their array, just after the last
+  // restore: a label whose revision has not moved since still shows what that restore left.
+  std::array<std::uint64_t, kCelle> revisioni{};
+  std::uint64_t struttura = 0;
 };
 
 // The grid lines and headings as the last layout (DisponiGriglia) left them: the change counts

@@ -99,6 +99,12 @@ bool StessaLettura(const Gioco& g) {
          u.righe == g.registro.RigheDati;
 }
 
+void RicordaRevisioni(Gioco& g) {
+  LetturaRecord& u = g.cache.UltimaLettura;
+  for (int c = 0; c < kCelle; ++c) u.revisioni[c] = g.f.caN[c].revision();
+  u.struttura = g.f.caN.structure();
+}
+
 void RicordaLettura(Gioco& g) {
   LetturaRecord& u = g.cache.UltimaLettura;
   u.valida = true;
@@ -113,22 +119,30 @@ void RicordaLettura(Gioco& g) {
     const Label& l = g.f.caN[c];
     u.etichette[c] = {l.caption(), l.font(), l.foreColor(), l.backColor()};
   }
+  RicordaRevisioni(g);
 }
 
+// A trial of the batch tool or of a creation holds back the writes of its labels (see
+// EtichetteSospese), so most labels are untouched when the next trial restores the Flash: a
+// label whose revision is the one it had after the last restore still shows just what the
+// restore would give it, and only its held-back write has to go.
 void RiportaLettura(Gioco& g) {
   const LetturaRecord& u = g.cache.UltimaLettura;
   g.griglia.Cifra = u.cifra;
   g.griglia.Orig = u.orig;
   g.griglia.Can = u.can;
+  const bool stesseEtichette = u.struttura == g.f.caN.structure();
   for (int c = 0; c < kCelle; ++c) {
-    const LetturaRecord::Etichetta& e = u.etichette[c];
     AnnullaSospesa(g, c);
     Label& l = g.f.caN[c];
+    if (stesseEtichette && l.revision() == u.revisioni[c]) continue;
+    const LetturaRecord::Etichetta& e = u.etichette[c];
     l.setCaption(e.caption);
     l.setFont(e.font);
     l.setForeColor(e.testo);
     l.setBackColor(e.sfondo);
   }
+  RicordaRevisioni(g);
 }
 
 void Ripristina(Gioco& g) {
@@ -186,7 +200,10 @@ void RegistraStato(Gioco& g) {
   if (g.registro.InSalvataggio && !conCandidati) return;
 
   for (int r = 18; r < 27; ++r) {
-    std::string riga;
+    // Written over the row it replaces, whose buffer already has room: a verification takes
+    // the Flash at every stall.
+    std::string& riga = g.registro.RigheDati[r];
+    riga.clear();
     for (int j = 0; j < 9; ++j) {
       const int c = Zona()[r - 18][j];
       if (g.HaValore(c))
@@ -195,7 +212,6 @@ void RegistraStato(Gioco& g) {
         riga += g.griglia.Can.ridotto(c);
       riga += ',';
     }
-    g.registro.RigheDati[r] = std::move(riga);
   }
   g.registro.RigheUsate = 27;
 
