@@ -109,7 +109,13 @@ void DisponiGriglia(Gioco& g) {
     l.setBorder(false);
     l.setFontSize(g.geometria.DimCandidati);
     l.setForeColor(kRosso);
-    l.setTooltip(numeri[i]);
+    // The numbers have one or two digits: their first and last characters tell them apart
+    // without a string comparison for each of the 81 cells at every reset.
+    const std::string& numero = numeri[i];
+    const std::string& scritto = l.tooltip();
+    if (scritto.size() != numero.size() || scritto.front() != numero.front() ||
+        scritto.back() != numero.back())
+      l.setTooltip(numero);
     l.setVisible(false);
   }
   g.partita.Cursore = 0;
