@@ -92,11 +92,24 @@ int Blocchi(int righeUsate) {
 // reading, through its setters so that a renderer still sees what changed. The inputs are
 // compared whole at every restore, so whatever wrote the rows in between, the result cannot be
 // an old one.
-bool StessaLettura(const Gioco& g) {
+//
+// Keeping a result costs a copy of the whole grid and of the 81 labels, wasted on a record read
+// only once (a creation restores a different one after each cell it removes). So the first
+// reading of a record keeps only its inputs (valida false), and the second reading of the same
+// inputs keeps its result too.
+bool StessiIngressi(const Gioco& g) {
   const LetturaRecord& u = g.cache.UltimaLettura;
-  return u.valida && u.blocchi == Blocchi(g.registro.RigheUsate) &&
-         u.dimValore == g.geometria.DimValore && u.dimCandidati == g.geometria.DimCandidati &&
-         u.righe == g.registro.RigheDati;
+  return u.blocchi == Blocchi(g.registro.RigheUsate) && u.dimValore == g.geometria.DimValore &&
+         u.dimCandidati == g.geometria.DimCandidati && u.righe == g.registro.RigheDati;
+}
+
+void RicordaIngressi(Gioco& g) {
+  LetturaRecord& u = g.cache.UltimaLettura;
+  u.valida = false;
+  u.righe = g.registro.RigheDati;
+  u.blocchi = Blocchi(g.registro.RigheUsate);
+  u.dimValore = g.geometria.DimValore;
+  u.dimCandidati = g.geometria.DimCandidati;
 }
 
 void RicordaRevisioni(Gioco& g) {
@@ -147,11 +160,15 @@ void RiportaLettura(Gioco& g) {
 
 void Ripristina(Gioco& g) {
   g.partita.ErroreInGriglia = false;
-  if (StessaLettura(g)) {
+  const bool stessi = StessiIngressi(g);
+  if (stessi && g.cache.UltimaLettura.valida) {
     RiportaLettura(g);
   } else {
     Leggi(g);
-    RicordaLettura(g);
+    if (stessi)
+      RicordaLettura(g);
+    else
+      RicordaIngressi(g);
   }
 
   g.griglia.Riempite = g.griglia.Cifra.piene();

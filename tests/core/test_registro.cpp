@@ -319,6 +319,9 @@ TEST(RipristinaFlash, AgainGivesBackTouchedLabelsAndDropsHeldBackWrites) {
   RegistraStato(g);
   Scompiglia(g);
   RipristinaFlash(g);
+  // The second reading of the same record is the one whose result is kept.
+  Scompiglia(g);
+  RipristinaFlash(g);
   const auto primo = StatoRipristinato(g);
 
   g.f.caN[20].setCaption("x");
