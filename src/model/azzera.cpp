@@ -1,6 +1,7 @@
 #include "model/azzera.h"
 
 #include <memory>
+#include <new>
 
 #include "model/celle.h"
 #include "model/vista.h"
@@ -14,11 +15,14 @@ namespace {
 
 // A part made anew where it stands: the same as assigning a fresh one, without building the
 // fresh one aside and copying it over (the parts hold large tables, and the batch tool resets
-// between every two puzzles).
+// between every two puzzles). It is built as the game model builds its parts, by their own
+// default constructor: every field of a part has its start value written beside it, so nothing
+// is left unset. (Value-initialising it instead, as std::construct_at does, first zeroes the
+// whole object, some 36 KB, only for the constructor to write every field again.)
 template <class Parte>
 void Rinnova(Parte& p) {
   std::destroy_at(&p);
-  std::construct_at(&p);
+  ::new (static_cast<void*>(&p)) Parte;
 }
 
 void ScriviBenvenuto(Gioco& g) {
@@ -38,12 +42,58 @@ const std::array<std::string, kCelle>& NumeriCelle() {
   return numeri;
 }
 
+// The four arrays of the grid's lines and headings, in the order LineeDisposte counts them.
+std::array<std::uint64_t, 4> ModificheLinee(const Form1& f) {
+  return {f.liO.changes(), f.liV.changes(), f.ri.changes(), f.co.changes()};
+}
+
+// The lines and headings are laid out anew at every reset, and between two puzzles of the batch
+// tool nothing else touches them: when no member of the four arrays has changed since the last
+// layout, and the grid has not moved, that layout is still there whole. Their click handlers
+// are wired once, on member 0, before the first layout, which copied them to the members.
+bool LineeGiaDisposte(const Gioco& g) {
+  const LineeDisposte& d = g.cache.Linee;
+  return d.valide && d.passo == g.geometria.PassoCasella &&
+         d.sinistra == g.geometria.OrigineSinistra && d.alto == g.geometria.OrigineAlto &&
+         d.modifiche == ModificheLinee(g.f);
+}
+
+void DisponiLinee(Gioco& g, int x0, int y0, int passo) {
+  Form1& f = g.f;
+  // The lines and headings 1..9 are laid as new copies of member 0: reload loads them the first
+  // time, and gives a loaded member just that afterwards, keeping it.
+  for (int i = 0; i <= 9; ++i) {
+    Line& o = f.liO.reload(i);
+    o.setEnds(x0, y0 + passo * i, x0 + 9 * passo, y0 + passo * i);
+    o.setBorderWidth(i % 3 == 0 ? 3 : 1);
+    o.setVisible(true);
+    Label& h = f.ri.reload(i);
+    h.setCaption(std::string(1, static_cast<char>('A' + i)));
+    h.move(o.x1() - 200, o.y1() + 100, 180, 255);
+    h.setVisible(i < 9);
+  }
+  for (int i = 0; i <= 9; ++i) {
+    Line& v = f.liV.reload(i);
+    v.setEnds(x0 + passo * i, y0, x0 + passo * i, y0 + 9 * passo);
+    v.setBorderWidth(i % 3 == 0 ? 3 : 1);
+    v.setVisible(true);
+    Label& h = f.co.reload(i);
+    h.setCaption(std::string(1, static_cast<char>('a' + i)));
+    h.move(v.x1() + 200, y0 - 200, 240, 195);
+    h.setVisible(i < 9);
+  }
+  LineeDisposte& d = g.cache.Linee;
+  d.valide = true;
+  d.modifiche = ModificheLinee(f);
+  d.passo = g.geometria.PassoCasella;
+  d.sinistra = g.geometria.OrigineSinistra;
+  d.alto = g.geometria.OrigineAlto;
+}
+
 }  // namespace
 
 void DisponiGriglia(Gioco& g) {
   Form1& f = g.f;
-  // The lines and headings 1..9 are laid as new copies of member 0: reload loads them the first
-  // time, and gives a loaded member just that afterwards, keeping it.
   if (g.geometria.GrigliaCostruita)
     for (int i = f.cM.upperBound() - 1; i >= 1; --i) f.cM.unload(i);
   f.surface.clear();
@@ -59,33 +109,20 @@ void DisponiGriglia(Gioco& g) {
     l.setBorder(false);
     l.setFontSize(g.geometria.DimCandidati);
     l.setForeColor(kRosso);
-    l.setTooltip(numeri[i]);
+    // The numbers have one or two digits: their first and last characters tell them apart
+    // without a string comparison for each of the 81 cells at every reset.
+    const std::string& numero = numeri[i];
+    const std::string& scritto = l.tooltip();
+    if (scritto.size() != numero.size() || scritto.front() != numero.front() ||
+        scritto.back() != numero.back())
+      l.setTooltip(numero);
     l.setVisible(false);
   }
   g.partita.Cursore = 0;
   const int x0 = g.geometria.OrigineSinistra - 20, y0 = g.geometria.OrigineAlto - 20;
-  for (int i = 0; i <= 9; ++i) {
-    Line& o = f.liO.reload(i);
-    o.setEnds(x0, y0 + passo * i, x0 + 9 * passo, y0 + passo * i);
-    o.setBorderWidth(i % 3 == 0 ? 3 : 1);
-    o.setVisible(true);
-    Label& h = f.ri.reload(i);
-    h.setCaption(std::string(1, static_cast<char>('A' + i)));
-    h.move(o.x1() - 200, o.y1() + 100, 180, 255);
-    h.setVisible(i < 9);
-  }
+  if (!LineeGiaDisposte(g)) DisponiLinee(g, x0, y0, passo);
   g.geometria.GrigliaDestra = f.liO[9].x2();
   g.geometria.GrigliaBasso = f.liO[9].y2();
-  for (int i = 0; i <= 9; ++i) {
-    Line& v = f.liV.reload(i);
-    v.setEnds(x0 + passo * i, y0, x0 + passo * i, y0 + 9 * passo);
-    v.setBorderWidth(i % 3 == 0 ? 3 : 1);
-    v.setVisible(true);
-    Label& h = f.co.reload(i);
-    h.setCaption(std::string(1, static_cast<char>('a' + i)));
-    h.move(v.x1() + 200, y0 - 200, 240, 195);
-    h.setVisible(i < 9);
-  }
   f.Fatti.setLeft(f.liV[9].x1() + 200);
   f.Resto.setLeft(f.Fatti.left() + f.Fatti.width());
   f.Semaf.setLeft(f.Resto.left() + f.Resto.width() + 300);

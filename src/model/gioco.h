@@ -89,6 +89,21 @@ struct LetturaRecord {
   std::array<Origine, kCelle> orig{};
   TestiCandidati can;
   std::array<Etichetta, kCelle> etichette;
+  // The revision of each cell label, and the load count of their array, just after the last
+  // restore: a label whose revision has not moved since still shows what that restore left.
+  std::array<std::uint64_t, kCelle> revisioni{};
+  std::uint64_t struttura = 0;
+};
+
+// The grid lines and headings as the last layout (DisponiGriglia) left them: the change counts
+// of their four control arrays just after it, and the geometry it placed them by. While neither
+// has moved, every member still holds what that layout gave it.
+struct LineeDisposte {
+  bool valide = false;
+  std::array<std::uint64_t, 4> modifiche{};
+  int passo = 0;
+  int sinistra = 0;
+  int alto = 0;
 };
 
 // The parts of the game model. Each is plain data, grouped by the subsystem that owns it. The
@@ -380,6 +395,7 @@ struct Cache {
   // (SfondiBianchi).
   std::uint64_t BiancheDa = ~std::uint64_t{0};
   LetturaRecord UltimaLettura;
+  LineeDisposte Linee;
   std::array<ZoneSenzaEsito, kRicercheZona> SenzaEsito{};
   // Per direction of X-Wing (rows, columns) and digit: what it read of the digit when it last
   // found nothing there.

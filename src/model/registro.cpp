@@ -92,11 +92,30 @@ int Blocchi(int righeUsate) {
 // reading, through its setters so that a renderer still sees what changed. The inputs are
 // compared whole at every restore, so whatever wrote the rows in between, the result cannot be
 // an old one.
-bool StessaLettura(const Gioco& g) {
+//
+// Keeping a result costs a copy of the whole grid and of the 81 labels, wasted on a record read
+// only once (a creation restores a different one after each cell it removes). So the first
+// reading of a record keeps only its inputs (valida false), and the second reading of the same
+// inputs keeps its result too.
+bool StessiIngressi(const Gioco& g) {
   const LetturaRecord& u = g.cache.UltimaLettura;
-  return u.valida && u.blocchi == Blocchi(g.registro.RigheUsate) &&
-         u.dimValore == g.geometria.DimValore && u.dimCandidati == g.geometria.DimCandidati &&
-         u.righe == g.registro.RigheDati;
+  return u.blocchi == Blocchi(g.registro.RigheUsate) && u.dimValore == g.geometria.DimValore &&
+         u.dimCandidati == g.geometria.DimCandidati && u.righe == g.registro.RigheDati;
+}
+
+void RicordaIngressi(Gioco& g) {
+  LetturaRecord& u = g.cache.UltimaLettura;
+  u.valida = false;
+  u.righe = g.registro.RigheDati;
+  u.blocchi = Blocchi(g.registro.RigheUsate);
+  u.dimValore = g.geometria.DimValore;
+  u.dimCandidati = g.geometria.DimCandidati;
+}
+
+void RicordaRevisioni(Gioco& g) {
+  LetturaRecord& u = g.cache.UltimaLettura;
+  for (int c = 0; c < kCelle; ++c) u.revisioni[c] = g.f.caN[c].revision();
+  u.struttura = g.f.caN.structure();
 }
 
 void RicordaLettura(Gioco& g) {
@@ -113,31 +132,43 @@ void RicordaLettura(Gioco& g) {
     const Label& l = g.f.caN[c];
     u.etichette[c] = {l.caption(), l.font(), l.foreColor(), l.backColor()};
   }
+  RicordaRevisioni(g);
 }
 
+// A trial of the batch tool or of a creation holds back the writes of its labels (see
+// EtichetteSospese), so most labels are untouched when the next trial restores the Flash: a
+// label whose revision is the one it had after the last restore still shows just what the
+// restore would give it, and only its held-back write has to go.
 void RiportaLettura(Gioco& g) {
   const LetturaRecord& u = g.cache.UltimaLettura;
   g.griglia.Cifra = u.cifra;
   g.griglia.Orig = u.orig;
   g.griglia.Can = u.can;
+  const bool stesseEtichette = u.struttura == g.f.caN.structure();
   for (int c = 0; c < kCelle; ++c) {
-    const LetturaRecord::Etichetta& e = u.etichette[c];
     AnnullaSospesa(g, c);
     Label& l = g.f.caN[c];
+    if (stesseEtichette && l.revision() == u.revisioni[c]) continue;
+    const LetturaRecord::Etichetta& e = u.etichette[c];
     l.setCaption(e.caption);
     l.setFont(e.font);
     l.setForeColor(e.testo);
     l.setBackColor(e.sfondo);
   }
+  RicordaRevisioni(g);
 }
 
 void Ripristina(Gioco& g) {
   g.partita.ErroreInGriglia = false;
-  if (StessaLettura(g)) {
+  const bool stessi = StessiIngressi(g);
+  if (stessi && g.cache.UltimaLettura.valida) {
     RiportaLettura(g);
   } else {
     Leggi(g);
-    RicordaLettura(g);
+    if (stessi)
+      RicordaLettura(g);
+    else
+      RicordaIngressi(g);
   }
 
   g.griglia.Riempite = g.griglia.Cifra.piene();
@@ -186,7 +217,10 @@ void RegistraStato(Gioco& g) {
   if (g.registro.InSalvataggio && !conCandidati) return;
 
   for (int r = 18; r < 27; ++r) {
-    std::string riga;
+    // Written over the row it replaces, whose buffer already has room: a verification takes
+    // the Flash at every stall.
+    std::string& riga = g.registro.RigheDati[r];
+    riga.clear();
     for (int j = 0; j < 9; ++j) {
       const int c = Zona()[r - 18][j];
       if (g.HaValore(c))
@@ -195,7 +229,6 @@ void RegistraStato(Gioco& g) {
         riga += g.griglia.Can.ridotto(c);
       riga += ',';
     }
-    g.registro.RigheDati[r] = std::move(riga);
   }
   g.registro.RigheUsate = 27;
 

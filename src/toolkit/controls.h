@@ -111,23 +111,22 @@ class Control {
   }
   const Font& font() const { return font_; }
   void setFont(const Font& v) { set(font_, v); }
+  // One field of the font, written in place: the reset gives the 81 cells their size at every
+  // game, and a copy of the whole font (its name included) for each was most of that cost.
   void setFontName(const std::string& v) {
     if (font_.name == v) return;
-    Font f = font_;
-    f.name = v;
-    setFont(f);
+    font_.name = v;
+    touch();
   }
   void setFontSize(double v) {
     if (font_.size == v) return;
-    Font f = font_;
-    f.size = v;
-    setFont(f);
+    font_.size = v;
+    touch();
   }
   void setFontBold(bool v) {
     if (font_.bold == v) return;
-    Font f = font_;
-    f.bold = v;
-    setFont(f);
+    font_.bold = v;
+    touch();
   }
   // Single thin frame when true.
   bool border() const { return border_; }

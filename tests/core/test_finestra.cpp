@@ -196,6 +196,26 @@ TEST(Azzera, LinesAndHeadingsOfABuiltGridEndAsAtStartUp) {
   EXPECT_FALSE(cliccata);
 }
 
+// A reset keeps the lines and headings as the last one laid them while nothing touched them;
+// a change of member 0 alone, or of the grid's origin alone, must still reach every member.
+TEST(Azzera, LinesAndHeadingsFollowMemberZeroAndTheGridOrigin) {
+  Partita p;
+  Gioco& g = *p;
+  Form1& f = g.f;
+  Azzera(g);
+  f.co[0].setForeColor(kRosso);
+  Azzera(g);
+  for (int i = 1; i <= 9; ++i) EXPECT_EQ(f.co[i].foreColor(), kRosso) << i;
+
+  g.geometria.OrigineAlto += 100;
+  Azzera(g);
+  for (int i = 0; i <= 9; ++i) {
+    EXPECT_EQ(f.liO[i].y1(), 320 + 640 * i) << i;
+    EXPECT_EQ(f.ri[i].top(), 320 + 640 * i + 100) << i;
+    EXPECT_EQ(f.co[i].top(), 120) << i;
+  }
+}
+
 TEST(MostraCandidati, FiveOnTheFirstLineThenTheRest) {
   Partita p;
   Gioco& g = *p;

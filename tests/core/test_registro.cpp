@@ -309,6 +309,30 @@ TEST(RipristinaFlash, AgainGivesTheSameAndAnyChangedInputIsReadAnew) {
   }
 }
 
+// Between two trials most cell labels are untouched, their writes held back: restoring the same
+// Flash again leaves those as they are, gives back the ones something did touch, and drops the
+// writes held back.
+TEST(RipristinaFlash, AgainGivesBackTouchedLabelsAndDropsHeldBackWrites) {
+  Partita p;
+  Gioco& g = *p;
+  PartitaInCorso(g);
+  RegistraStato(g);
+  Scompiglia(g);
+  RipristinaFlash(g);
+  // The second reading of the same record is the one whose result is kept.
+  Scompiglia(g);
+  RipristinaFlash(g);
+  const auto primo = StatoRipristinato(g);
+
+  g.f.caN[20].setCaption("x");
+  g.f.caN[3].setFontSize(30);
+  SospendiEtichette(g);
+  ImpostaValore(g, 7, '5', Origine::Provvisoria);
+  RipristinaFlash(g);
+  ScriviEtichetteSospese(g);
+  EXPECT_EQ(StatoRipristinato(g), primo);
+}
+
 TEST(RipristinaFile, RestoresLikeTheFlash) {
   Partita p;
   Gioco& g = *p;
