@@ -31,22 +31,28 @@ void SelezionaTutti(Gioco& g) {
 
 void RicalcoloCandidati(Gioco& g) {
   g.partita.ErroreInGriglia = false;
+  std::array<std::uint16_t, kCelle> maschere{};
+  // Cells that see all nine digits (only a faulty grid has them), one bit each.
+  std::array<std::uint64_t, 2> cieche{};
   for (int c = 0; c < kCelle; ++c) {
-    if (g.HaValore(c)) {
-      g.griglia.Can.setDaMaschera(c, 0);
-      continue;
-    }
+    if (g.HaValore(c)) continue;
     const PostoCella& p = PostiCella(c);
     const unsigned viste = g.griglia.Cifra.cifre(p.zona[0]) | g.griglia.Cifra.cifre(p.zona[1]) |
                            g.griglia.Cifra.cifre(p.zona[2]);
-    if (viste != 0x3FE) {
-      g.griglia.Can.setDaMaschera(c, static_cast<std::uint16_t>(0x3FE & ~viste));
-      continue;
+    if (viste == 0x3FE)
+      cieche[c / 64] |= std::uint64_t{1} << (c % 64);
+    else
+      maschere[c] = static_cast<std::uint16_t>(0x3FE & ~viste);
+  }
+  g.griglia.Can.setTutteDaMaschere(maschere);
+  for (int w = 0; w < 2; ++w) {
+    for (std::uint64_t b = cieche[w]; b != 0; b &= b - 1) {
+      const int c = 64 * w + std::countr_zero(b);
+      // All nine digits around the cell: the removal stops at the last candidate, and the order
+      // of row, column and box decides which one stays.
+      g.griglia.Can.set(c, kTuttiCandidati);
+      for (int z : PostiCella(c).zona) TogliPresenti(g, c, z);
     }
-    // All nine digits around the cell: the removal stops at the last candidate, and the order
-    // of row, column and box decides which one stays.
-    g.griglia.Can.set(c, kTuttiCandidati);
-    for (int z : p.zona) TogliPresenti(g, c, z);
   }
   SelezionaTutti(g);
 }
@@ -61,20 +67,21 @@ void ControlloErrori(Gioco& g, int c, char v) {
   g.verifica.NessunErrore = true;
   const bool mostra = g.f.Sugge1.value();
   const bool cifra = v >= '1' && v <= '9';
-  for (int z : {ZonaRiga(c), ZonaColonna(c), ZonaQuadro(c)}) {
+  TestiCandidati& can = g.griglia.Can;
+  for (int z : PostiCella(c).zona) {
     // The cells of the zone that list v, in zone order (all of them for any other character).
-    unsigned posti = cifra ? g.griglia.Can.posti(z, v - '0') : 0x1FFu;
+    unsigned posti = cifra ? can.posti(z, v - '0') : 0x1FFu;
     for (; posti != 0; posti &= posti - 1) {
       const int k = Zona()[z][std::countr_zero(posti)];
-      if (!g.griglia.Can.ha(k, v)) continue;
-      g.griglia.Can.togli(k, v);
-      std::string_view resto = g.griglia.Can.ridotto(k);
+      if (!can.ha(k, v)) continue;
+      can.togli(k, v);
+      std::string_view resto = can.ridotto(k);
       if (resto.empty()) {
         g.verifica.NessunErrore = false;
         if (!g.verifica.InTentativo) SegnalaErrore(g);
         return;
       }
-      if (mostra) MostraCandidatiCella(g, k, resto, g.griglia.Can.canonico(k));
+      if (mostra) MostraCandidatiCella(g, k, resto, can.canonico(k));
     }
   }
 }
