@@ -27,6 +27,54 @@ void SelezionaTutti(Gioco& g) {
   if (!g.f.Sugge1.onClick) MostraCandidati(g);
 }
 
+// The error check left a cell without candidates: told at once, but only NessunErrore tells it
+// inside a trial.
+void Contraddizione(Gioco& g) {
+  g.verifica.NessunErrore = false;
+  if (!g.verifica.InTentativo) SegnalaErrore(g);
+}
+
+}  // namespace
+
+namespace {
+
+// Three bits (0..2) spread over a zone's nine positions: bit i to positions 3i..3i+2 (a row of
+// boxes seen from a row, the rows of a box), or to positions i, i+3, i+6 (the columns of a box).
+constexpr std::uint16_t Terzine(unsigned b) {
+  return static_cast<std::uint16_t>((b & 1 ? 0007u : 0u) | (b & 2 ? 0070u : 0u) |
+                                    (b & 4 ? 0700u : 0u));
+}
+constexpr std::uint16_t Colonnine(unsigned b) {
+  return static_cast<std::uint16_t>(b * 0111u);
+}
+
+// The positions of every zone whose empty cell sees no digit d in its row, column and box: what
+// the candidate masks of a recomputation give, found a zone and a digit at a time.
+TestiCandidati::PostiZone PostiLiberi(const Cifre& v) {
+  TestiCandidati::PostiZone posti{};
+  const std::array<std::uint16_t, kZone>& vuote = v.vuote();
+  for (int d = 1; d <= 9; ++d) {
+    const unsigned righe = v.righe(d), colonne = v.colonne(d), quadri = v.quadri(d);
+    for (int i = 0; i < 9; ++i) {
+      // Row i: the columns holding d, and the boxes of its band holding d.
+      if (!(righe >> i & 1))
+        posti[i][d] =
+            static_cast<std::uint16_t>(vuote[i] & ~colonne & ~Terzine(quadri >> (3 * (i / 3)) & 7));
+      // Column i: the rows holding d, and the boxes of its stack holding d.
+      const unsigned pila = (quadri >> (i / 3) & 1) | (quadri >> (3 + i / 3) & 1) << 1 |
+                            (quadri >> (6 + i / 3) & 1) << 2;
+      if (!(colonne >> i & 1))
+        posti[9 + i][d] = static_cast<std::uint16_t>(vuote[9 + i] & ~righe & ~Terzine(pila));
+      // Box i: its three rows and its three columns holding d.
+      if (!(quadri >> i & 1))
+        posti[18 + i][d] =
+            static_cast<std::uint16_t>(vuote[18 + i] & ~Terzine(righe >> (3 * (i / 3)) & 7) &
+                                       ~Colonnine(colonne >> (3 * (i % 3)) & 7));
+    }
+  }
+  return posti;
+}
+
 }  // namespace
 
 void RicalcoloCandidati(Gioco& g) {
@@ -44,7 +92,7 @@ void RicalcoloCandidati(Gioco& g) {
     else
       maschere[c] = static_cast<std::uint16_t>(0x3FE & ~viste);
   }
-  g.griglia.Can.setTutteDaMaschere(maschere);
+  g.griglia.Can.setTutteDaMaschere(maschere, PostiLiberi(g.griglia.Cifra));
   for (int w = 0; w < 2; ++w) {
     for (std::uint64_t b = cieche[w]; b != 0; b &= b - 1) {
       const int c = 64 * w + std::countr_zero(b);
@@ -69,16 +117,27 @@ void ControlloErrori(Gioco& g, int c, char v) {
   const bool cifra = v >= '1' && v <= '9';
   TestiCandidati& can = g.griglia.Can;
   for (int z : PostiCella(c).zona) {
-    // The cells of the zone that list v, in zone order (all of them for any other character).
-    unsigned posti = cifra ? can.posti(z, v - '0') : 0x1FFu;
-    for (; posti != 0; posti &= posti - 1) {
-      const int k = Zona()[z][std::countr_zero(posti)];
+    const std::array<int, 9>& zona = Zona()[z];
+    if (cifra) {
+      // The cells of the zone that list v, in zone order.
+      const int d = v - '0';
+      for (unsigned posti = can.posti(z, d); posti != 0; posti &= posti - 1) {
+        const int k = zona[std::countr_zero(posti)];
+        if (can.togliCifra(k, d)) {
+          Contraddizione(g);
+          return;
+        }
+        if (mostra) MostraCandidatiCella(g, k, can.ridotto(k), can.canonico(k));
+      }
+      continue;
+    }
+    // Any other character is looked for in every text of the zone.
+    for (int k : zona) {
       if (!can.ha(k, v)) continue;
       can.togli(k, v);
       std::string_view resto = can.ridotto(k);
       if (resto.empty()) {
-        g.verifica.NessunErrore = false;
-        if (!g.verifica.InTentativo) SegnalaErrore(g);
+        Contraddizione(g);
         return;
       }
       if (mostra) MostraCandidatiCella(g, k, resto, can.canonico(k));

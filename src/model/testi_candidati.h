@@ -65,11 +65,15 @@ class TestiCandidati {
     nuovaMaschera(c, cifre);
     timbra(c);
   }
+  // Per zone and digit, the positions whose text lists the digit (what posti gives).
+  using PostiZone = std::array<std::array<std::uint16_t, 10>, kZone>;
+
   // Every text from the digits of its mask (bits 1..9), as setDaMaschera cell after cell would
-  // leave them. The recomputation of all the candidates writes every text at once; the masks
-  // beside them are built afresh rather than followed through 81 changes.
-  void setTutteDaMaschere(const std::array<std::uint16_t, kCelle>& m) {
-    for (auto& z : posti_) z.fill(0);
+  // leave them, with `posti` what those masks give. The recomputation of all the candidates
+  // writes every text at once and knows where each digit may go from the grid; the masks beside
+  // the texts are built afresh rather than followed through 81 changes.
+  void setTutteDaMaschere(const std::array<std::uint16_t, kCelle>& m, const PostiZone& posti) {
+    posti_ = posti;
     for (auto& l : lunghe_) l.fill(0);
     soli_.fill(0);
     for (int c = 0; c < kCelle; ++c) {
@@ -81,12 +85,10 @@ class TestiCandidati {
       scaduto_[c] = true;
       canonico_[c] = true;
       if (n == 1) soli_[c / 64] |= std::uint64_t{1} << (c % 64);
-      const PostoCella& p = PostiCella(c);
-      for (int i = 0; i < 3; ++i) {
-        std::array<std::uint16_t, 10>& zona = posti_[p.zona[i]];
-        const auto b = static_cast<std::uint16_t>(1u << p.posizione[i]);
-        if (n >= 2 && n <= 4) lunghe_[n - 2][p.zona[i]] |= b;
-        for (unsigned d = cifre; d != 0; d &= d - 1) zona[std::countr_zero(d)] |= b;
+      if (n >= 2 && n <= 4) {
+        const PostoCella& p = PostiCella(c);
+        for (int i = 0; i < 3; ++i)
+          lunghe_[n - 2][p.zona[i]] |= static_cast<std::uint16_t>(1u << p.posizione[i]);
       }
     }
     nonCanonici_ = 0;
@@ -115,6 +117,16 @@ class TestiCandidati {
     t.erase(p, 1);
     timbra(c);
     aggiorna(c);
+  }
+  // Removes the digit d (1..9), which the text of c lists (its mask says so): togli(c, '0' + d)
+  // with what is known already not asked again. True when the text is left without a candidate.
+  bool togliCifra(int c, int d) {
+    if (!canonico_[c]) {
+      togli(c, static_cast<char>('0' + d));
+      return lunghezza_[c] == 0;
+    }
+    togliCifraPresente(c, d);
+    return maschera_[c] == 0;
   }
   // Every text empty.
   void svuota() {
