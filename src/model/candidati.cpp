@@ -27,26 +27,80 @@ void SelezionaTutti(Gioco& g) {
   if (!g.f.Sugge1.onClick) MostraCandidati(g);
 }
 
+// The error check left a cell without candidates: told at once, but only NessunErrore tells it
+// inside a trial.
+void Contraddizione(Gioco& g) {
+  g.verifica.NessunErrore = false;
+  if (!g.verifica.InTentativo) SegnalaErrore(g);
+}
+
+}  // namespace
+
+namespace {
+
+// Three bits (0..2) spread over a zone's nine positions: bit i to positions 3i..3i+2 (a row of
+// boxes seen from a row, the rows of a box), or to positions i, i+3, i+6 (the columns of a box).
+constexpr std::uint16_t Terzine(unsigned b) {
+  return static_cast<std::uint16_t>((b & 1 ? 0007u : 0u) | (b & 2 ? 0070u : 0u) |
+                                    (b & 4 ? 0700u : 0u));
+}
+constexpr std::uint16_t Colonnine(unsigned b) {
+  return static_cast<std::uint16_t>(b * 0111u);
+}
+
+// The positions of every zone whose empty cell sees no digit d in its row, column and box: what
+// the candidate masks of a recomputation give, found a zone and a digit at a time.
+TestiCandidati::PostiZone PostiLiberi(const Cifre& v) {
+  TestiCandidati::PostiZone posti{};
+  const std::array<std::uint16_t, kZone>& vuote = v.vuote();
+  for (int d = 1; d <= 9; ++d) {
+    const unsigned righe = v.righe(d), colonne = v.colonne(d), quadri = v.quadri(d);
+    for (int i = 0; i < 9; ++i) {
+      // Row i: the columns holding d, and the boxes of its band holding d.
+      if (!(righe >> i & 1))
+        posti[i][d] =
+            static_cast<std::uint16_t>(vuote[i] & ~colonne & ~Terzine(quadri >> (3 * (i / 3)) & 7));
+      // Column i: the rows holding d, and the boxes of its stack holding d.
+      const unsigned pila = (quadri >> (i / 3) & 1) | (quadri >> (3 + i / 3) & 1) << 1 |
+                            (quadri >> (6 + i / 3) & 1) << 2;
+      if (!(colonne >> i & 1))
+        posti[9 + i][d] = static_cast<std::uint16_t>(vuote[9 + i] & ~righe & ~Terzine(pila));
+      // Box i: its three rows and its three columns holding d.
+      if (!(quadri >> i & 1))
+        posti[18 + i][d] =
+            static_cast<std::uint16_t>(vuote[18 + i] & ~Terzine(righe >> (3 * (i / 3)) & 7) &
+                                       ~Colonnine(colonne >> (3 * (i % 3)) & 7));
+    }
+  }
+  return posti;
+}
+
 }  // namespace
 
 void RicalcoloCandidati(Gioco& g) {
   g.partita.ErroreInGriglia = false;
+  std::array<std::uint16_t, kCelle> maschere{};
+  // Cells that see all nine digits (only a faulty grid has them), one bit each.
+  std::array<std::uint64_t, 2> cieche{};
   for (int c = 0; c < kCelle; ++c) {
-    if (g.HaValore(c)) {
-      g.griglia.Can.setDaMaschera(c, 0);
-      continue;
-    }
+    if (g.HaValore(c)) continue;
     const PostoCella& p = PostiCella(c);
     const unsigned viste = g.griglia.Cifra.cifre(p.zona[0]) | g.griglia.Cifra.cifre(p.zona[1]) |
                            g.griglia.Cifra.cifre(p.zona[2]);
-    if (viste != 0x3FE) {
-      g.griglia.Can.setDaMaschera(c, static_cast<std::uint16_t>(0x3FE & ~viste));
-      continue;
+    if (viste == 0x3FE)
+      cieche[c / 64] |= std::uint64_t{1} << (c % 64);
+    else
+      maschere[c] = static_cast<std::uint16_t>(0x3FE & ~viste);
+  }
+  g.griglia.Can.setTutteDaMaschere(maschere, PostiLiberi(g.griglia.Cifra));
+  for (int w = 0; w < 2; ++w) {
+    for (std::uint64_t b = cieche[w]; b != 0; b &= b - 1) {
+      const int c = 64 * w + std::countr_zero(b);
+      // All nine digits around the cell: the removal stops at the last candidate, and the order
+      // of row, column and box decides which one stays.
+      g.griglia.Can.set(c, kTuttiCandidati);
+      for (int z : PostiCella(c).zona) TogliPresenti(g, c, z);
     }
-    // All nine digits around the cell: the removal stops at the last candidate, and the order
-    // of row, column and box decides which one stays.
-    g.griglia.Can.set(c, kTuttiCandidati);
-    for (int z : p.zona) TogliPresenti(g, c, z);
   }
   SelezionaTutti(g);
 }
@@ -61,20 +115,32 @@ void ControlloErrori(Gioco& g, int c, char v) {
   g.verifica.NessunErrore = true;
   const bool mostra = g.f.Sugge1.value();
   const bool cifra = v >= '1' && v <= '9';
-  for (int z : {ZonaRiga(c), ZonaColonna(c), ZonaQuadro(c)}) {
-    // The cells of the zone that list v, in zone order (all of them for any other character).
-    unsigned posti = cifra ? g.griglia.Can.posti(z, v - '0') : 0x1FFu;
-    for (; posti != 0; posti &= posti - 1) {
-      const int k = Zona()[z][std::countr_zero(posti)];
-      if (!g.griglia.Can.ha(k, v)) continue;
-      g.griglia.Can.togli(k, v);
-      std::string_view resto = g.griglia.Can.ridotto(k);
+  TestiCandidati& can = g.griglia.Can;
+  for (int z : PostiCella(c).zona) {
+    const std::array<int, 9>& zona = Zona()[z];
+    if (cifra) {
+      // The cells of the zone that list v, in zone order.
+      const int d = v - '0';
+      for (unsigned posti = can.posti(z, d); posti != 0; posti &= posti - 1) {
+        const int k = zona[std::countr_zero(posti)];
+        if (can.togliCifra(k, d)) {
+          Contraddizione(g);
+          return;
+        }
+        if (mostra) MostraCandidatiCella(g, k, can.ridotto(k), can.canonico(k));
+      }
+      continue;
+    }
+    // Any other character is looked for in every text of the zone.
+    for (int k : zona) {
+      if (!can.ha(k, v)) continue;
+      can.togli(k, v);
+      std::string_view resto = can.ridotto(k);
       if (resto.empty()) {
-        g.verifica.NessunErrore = false;
-        if (!g.verifica.InTentativo) SegnalaErrore(g);
+        Contraddizione(g);
         return;
       }
-      if (mostra) MostraCandidatiCella(g, k, resto, g.griglia.Can.canonico(k));
+      if (mostra) MostraCandidatiCella(g, k, resto, can.canonico(k));
     }
   }
 }

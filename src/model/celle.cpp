@@ -78,16 +78,4 @@ void ScriviEtichetteSospese(Gioco& g) {
   }
 }
 
-void MostraCandidatiCella(Gioco& g, int k, std::string_view ridotto, bool canonico) {
-  EtichetteSospese& s = g.cache.Sospese;
-  // A text in another form lives in the candidate table and may change under the view.
-  if (s.attive && canonico) {
-    s.tipo[k] = EtichetteSospese::Tipo::Candidati;
-    s.candidati[k] = ridotto;
-    return;
-  }
-  s.tipo[k] = EtichetteSospese::Tipo::Nessuna;
-  g.f.caN[k].setCaption(ridotto);
-}
-
 }  // namespace orv

@@ -31,7 +31,18 @@ void SospendiEtichette(Gioco& g);
 void ScriviEtichetteSospese(Gioco& g);
 
 // Cell k shows the candidate text `ridotto`, its trimmed text in the program's form or not.
-void MostraCandidatiCella(Gioco& g, int k, std::string_view ridotto, bool canonico);
+// Inline: the error check calls it for every cell it strikes a digit from.
+inline void MostraCandidatiCella(Gioco& g, int k, std::string_view ridotto, bool canonico) {
+  EtichetteSospese& s = g.cache.Sospese;
+  // A text in another form lives in the candidate table and may change under the view.
+  if (s.attive && canonico) {
+    s.tipo[k] = EtichetteSospese::Tipo::Candidati;
+    s.candidati[k] = ridotto;
+    return;
+  }
+  s.tipo[k] = EtichetteSospese::Tipo::Nessuna;
+  g.f.caN[k].setCaption(ridotto);
+}
 
 // A writer of cell c's caption, font and text colour: what was held back for it is void.
 inline void AnnullaSospesa(Gioco& g, int c) {

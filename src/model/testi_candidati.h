@@ -65,6 +65,35 @@ class TestiCandidati {
     nuovaMaschera(c, cifre);
     timbra(c);
   }
+  // Per zone and digit, the positions whose text lists the digit (what posti gives).
+  using PostiZone = std::array<std::array<std::uint16_t, 10>, kZone>;
+
+  // Every text from the digits of its mask (bits 1..9), as setDaMaschera cell after cell would
+  // leave them, with `posti` what those masks give. The recomputation of all the candidates
+  // writes every text at once and knows where each digit may go from the grid; the masks beside
+  // the texts are built afresh rather than followed through 81 changes.
+  void setTutteDaMaschere(const std::array<std::uint16_t, kCelle>& m, const PostiZone& posti) {
+    posti_ = posti;
+    for (auto& l : lunghe_) l.fill(0);
+    soli_.fill(0);
+    for (int c = 0; c < kCelle; ++c) {
+      const auto cifre = static_cast<std::uint16_t>(m[c] & 0x3FEu);
+      const auto n = static_cast<std::uint32_t>(ContaBit(cifre));
+      maschera_[c] = cifre;
+      lunghezza_[c] = n;
+      inizio_[c] = n == 0 ? 2 : 1;
+      scaduto_[c] = true;
+      canonico_[c] = true;
+      if (n == 1) soli_[c / 64] |= std::uint64_t{1} << (c % 64);
+      if (n >= 2 && n <= 4) {
+        const PostoCella& p = PostiCella(c);
+        for (int i = 0; i < 3; ++i)
+          lunghe_[n - 2][p.zona[i]] |= static_cast<std::uint16_t>(1u << p.posizione[i]);
+      }
+    }
+    nonCanonici_ = 0;
+    timbri_.fill(NuovoTimbro());
+  }
   TestiCandidati& operator=(const std::array<std::string, kCelle>& a) {
     for (int c = 0; c < kCelle; ++c) set(c, a[c]);
     return *this;
@@ -76,14 +105,9 @@ class TestiCandidati {
       // A digit out of a text in the program's form leaves one in that form: " 13 " gives
       // " 3 ", " 3 " gives "  ". Nothing needs reading again, and the text is written out only
       // when somebody reads it.
-      const auto bit = static_cast<std::uint16_t>(1u << (d - '0'));
-      if (!(maschera_[c] & bit)) return;
-      scaduto_[c] = true;
-      const std::uint32_t lunghezza = lunghezza_[c] - 1;
-      if (lunghezza == 0) inizio_[c] = 2;
-      nuovaLunghezza(c, lunghezza);
-      nuovaMaschera(c, static_cast<std::uint16_t>(maschera_[c] & ~bit));
-      timbra(c);
+      const int cifra = d - '0';
+      if (!(maschera_[c] >> cifra & 1)) return;
+      togliCifraPresente(c, cifra);
       return;
     }
     if (scaduto_[c]) scrivi(c);
@@ -93,6 +117,16 @@ class TestiCandidati {
     t.erase(p, 1);
     timbra(c);
     aggiorna(c);
+  }
+  // Removes the digit d (1..9), which the text of c lists (its mask says so): togli(c, '0' + d)
+  // with what is known already not asked again. True when the text is left without a candidate.
+  bool togliCifra(int c, int d) {
+    if (!canonico_[c]) {
+      togli(c, static_cast<char>('0' + d));
+      return lunghezza_[c] == 0;
+    }
+    togliCifraPresente(c, d);
+    return maschera_[c] == 0;
   }
   // Every text empty.
   void svuota() {
@@ -206,6 +240,34 @@ class TestiCandidati {
     }
     nuovaForma(c, forma);
     nuovaMaschera(c, m);
+  }
+
+  // The text of c is in the program's form and lists the digit d (1..9): d goes. What
+  // nuovaLunghezza, nuovaMaschera and timbra would do, in one walk over the three zones: the
+  // error check after every placed value strikes a digit from a dozen cells or so.
+  void togliCifraPresente(int c, int d) {
+    const std::uint32_t prima = lunghezza_[c];
+    const std::uint32_t dopo = prima - 1;
+    scaduto_[c] = true;
+    if (dopo == 0) inizio_[c] = 2;
+    lunghezza_[c] = dopo;
+    maschera_[c] = static_cast<std::uint16_t>(maschera_[c] & ~(1u << d));
+    const std::uint64_t solo = std::uint64_t{1} << (c % 64);
+    if (dopo == 1)
+      soli_[c / 64] |= solo;
+    else
+      soli_[c / 64] &= ~solo;
+    const std::uint64_t t = NuovoTimbro();
+    const PostoCella& p = PostiCella(c);
+    for (int i = 0; i < 3; ++i) {
+      const int z = p.zona[i];
+      const auto b = static_cast<std::uint16_t>(1u << p.posizione[i]);
+      posti_[z][d] = static_cast<std::uint16_t>(posti_[z][d] & ~b);
+      if (prima >= 2 && prima <= 4)
+        lunghe_[prima - 2][z] = static_cast<std::uint16_t>(lunghe_[prima - 2][z] & ~b);
+      if (dopo >= 2 && dopo <= 4) lunghe_[dopo - 2][z] |= b;
+      timbri_[z] = t;
+    }
   }
 
   // Whether the text of c is in the program's form, and the count of those that are not.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "fixture.h"
 
 namespace orv {
@@ -26,6 +28,40 @@ TEST(RicalcoloCandidati, StopsAtOneCandidate) {
   EXPECT_EQ(g.Vista(), ModoVista::Tutti);
   EXPECT_TRUE(g.f.Sugge1.value());
   EXPECT_FALSE(g.f.Sugge0.value());
+}
+
+// The recomputation builds the masks beside the texts at once, the positions of each digit from
+// the grid's own masks: on any grid, faulty ones and odd characters included, they must say what
+// the texts say.
+TEST(RicalcoloCandidati, MasksAgreeWithTheTextsOnAnyGrid) {
+  Partita p;
+  Gioco& g = *p;
+  std::mt19937 rnd(11);
+  for (int giro = 0; giro < 200; ++giro) {
+    for (int c = 0; c < kCelle; ++c) {
+      const unsigned r = rnd() % 16;
+      g.griglia.Cifra.set(c, r < 9 ? static_cast<char>('1' + r) : r == 9 ? 'x' : '\0');
+    }
+    RicalcoloCandidati(g);
+    const TestiCandidati& t = g.griglia.Can;
+    for (int z = 0; z < kZone; ++z) {
+      for (int d = 1; d <= 9; ++d) {
+        unsigned posti = 0;
+        for (int j = 0; j < 9; ++j)
+          posti |= (HaCandidato(t[Zona()[z][j]], static_cast<char>('0' + d)) ? 1u : 0u) << j;
+        ASSERT_EQ(t.posti(z, d), posti) << giro << " " << z << " " << d;
+      }
+      for (int n = 2; n <= 4; ++n) {
+        unsigned lunghe = 0;
+        for (int j = 0; j < 9; ++j) lunghe |= (NumCandidati(t[Zona()[z][j]]) == n ? 1u : 0u) << j;
+        ASSERT_EQ(t.conLunghezza(z, n), lunghe) << giro << " " << z << " " << n;
+      }
+    }
+    int solo = -1;
+    for (int c = kCelle - 1; c >= 0; --c)
+      if (NumCandidati(t[c]) == 1) solo = c;
+    ASSERT_EQ(t.primoSolo(), solo) << giro;
+  }
 }
 
 TEST(RicalcoloCandidati, TogliPresentiIgnoresBadArguments) {
