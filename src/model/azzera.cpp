@@ -198,6 +198,10 @@ void Azzera(Gioco& g) {
     m->setEnabled(false);
 
   for (OptionButton* o : {&f.Sugge1, &f.Sugge2, &f.Sugge6, &f.Sugge8}) o->setValue(false);
+  // A trial under way ends with the game: its menu mark goes too, or the next game's first
+  // view would take it for a trial still running.
+  f.mSugge6.setChecked(false);
+  f.mSugge8.setChecked(false);
 
   f.Semaf.setFillColor(kVerdeSemaforo);
   f.SemaLab.setBackColor(kVerdeSemaforo);
