@@ -1,5 +1,8 @@
 #include "model/vista.h"
 
+#include <array>
+#include <cstdint>
+
 #include "model/celle.h"
 
 namespace orv {
@@ -40,14 +43,49 @@ void MostraCandidati(Gioco& g) {
   ScriviCandidati(g);
 }
 
+namespace {
+
+// The text of a candidate mask (bits 1..9) as a cell shows it (see TestoCandidati), in a table
+// that lives as long as the program: a held-back label write keeps a view of it.
+std::string_view TestoDellaMaschera(std::uint16_t m) {
+  static constexpr auto kTesti = [] {
+    // Nine digits and the blank after the fifth; the last byte holds the length.
+    std::array<std::array<char, 11>, 512> t{};
+    for (unsigned i = 0; i < 512; ++i) {
+      int n = 0, cifre = 0;
+      for (int d = 1; d <= 9; ++d) {
+        if (!(i >> (d - 1) & 1)) continue;
+        if (cifre++ == 5) t[i][n++] = ' ';
+        t[i][n++] = static_cast<char>('0' + d);
+      }
+      t[i][10] = static_cast<char>(n);
+    }
+    return t;
+  }();
+  const auto& t = kTesti[m >> 1 & 0x1FF];
+  return std::string_view(t.data(), static_cast<std::size_t>(t[10]));
+}
+
+}  // namespace
+
 void ScriviCandidati(Gioco& g) {
   const Font carattere = CarattereCandidati(g);
+  const TestiCandidati& can = g.griglia.Can;
+  EtichetteSospese& s = g.cache.Sospese;
   std::string buf;
   for (int i = 0; i < kCelle; ++i) {
     if (g.HaValore(i)) continue;
-    AnnullaSospesa(g, i);
     Label& l = g.f.caN[i];
-    l.setCaption(TestoCandidati(g.griglia.Can.ridotto(i), buf));
+    // While label writes are held back, a text in the program's form waits with them: the
+    // verification writes these texts when it starts and when it ends, and empties every one of
+    // those labels again before anybody sees them.
+    if (s.attive && can.canonico(i)) {
+      s.tipo[i] = EtichetteSospese::Tipo::Candidati;
+      s.candidati[i] = TestoDellaMaschera(can.maschera(i));
+    } else {
+      AnnullaSospesa(g, i);
+      l.setCaption(TestoCandidati(can.ridotto(i), buf));
+    }
     l.setFont(carattere);
   }
 }

@@ -693,7 +693,13 @@ EsitoVerifica Verifica(Gioco& g) {
   for (int c = 0; c < kCelle; ++c)
     if (g.HaValore(c) && g.griglia.Orig[c] == Origine::Provvisoria) SvuotaCella(g, c);
   if (etichetteInSospeso) ScriviEtichetteSospese(g);
-  if (!(conTentativi && g.registro.RigheLette >= 18)) RicalcoloCandidati(g);
+  if (!(conTentativi && g.registro.RigheLette >= 18)) {
+    // Selecting "Tutti" writes every candidate text, and a few lines below every one of those
+    // labels is emptied before anything reads it: the texts are held back and dropped there.
+    g.cache.Sospese.attive = true;
+    RicalcoloCandidati(g);
+    g.cache.Sospese.attive = false;
+  }
   g.verifica.InTentativo = false;
   g.ricerca.InRisoluzione = false;
   g.verifica.ColoreMossa = kBluMossa;
@@ -705,6 +711,7 @@ EsitoVerifica Verifica(Gioco& g) {
       g.verifica.ValoriInizio[c].assign(1, g.griglia.Cifra[c]);
     } else {
       g.verifica.ValoriInizio[c].clear();
+      AnnullaSospesa(g, c);
       f.caN[c].setCaption("");
     }
   }
