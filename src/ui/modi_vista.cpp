@@ -38,8 +38,10 @@ void InizioModo(Gioco& g, const MenuItem& voce, bool togliBordi) {
 
 // A value shows its digit, an empty cell nothing.
 void SoloValori(Gioco& g) {
-  for (int i = 0; i < kCelle; ++i)
-    g.f.caN[i].setCaption(g.HaValore(i) ? std::string(1, g.griglia.Cifra[i]) : std::string());
+  for (int i = 0; i < kCelle; ++i) {
+    const char v = g.griglia.Cifra[i];
+    g.f.caN[i].setCaption(v != 0 ? std::string_view(&v, 1) : std::string_view());
+  }
 }
 
 void AbilitaScelta(Gioco& g, bool combo, bool pulsanti) {
@@ -77,9 +79,10 @@ void Sugge0_Click(Gioco& g) {
 void Sugge1_Click(Gioco& g) {
   InizioModo(g, g.f.mSugge1, true);
   MostraCandidati(g);
-  for (int i = 0; i < kCelle; ++i)
-    if (g.HaValore(i) && g.f.caN[i].caption().empty())
-      g.f.caN[i].setCaption(std::string(1, g.griglia.Cifra[i]));
+  for (int i = 0; i < kCelle; ++i) {
+    const char v = g.griglia.Cifra[i];
+    if (v != 0 && g.f.caN[i].caption().empty()) g.f.caN[i].setCaption(std::string_view(&v, 1));
+  }
   AbilitaScelta(g, false, false);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fixture.h"
+#include "model/celle.h"
 #include "model/vista.h"
 #include "verification/verifica.h"
 
@@ -401,6 +402,37 @@ TEST(FunzioniAvanzate, SwitchOnAndOffWhatTheyGovern) {
     EXPECT_TRUE(c->enabled()) << c->name();
   // The selected view stays.
   EXPECT_TRUE(f.Sugge2.value());
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+// While label writes are held back the candidate texts wait with them: written at the end they
+// are what writing them at once gives, blank after the fifth digit included, for texts of every
+// length and for one not in the program's form.
+TEST(ScriviCandidati, HeldBackTextsAreWrittenAsAtOnce) {
+  auto riempi = [](Gioco& g) {
+    CaricaGriglia(g, "");
+    for (int c = 0; c < kCelle; ++c)
+      g.griglia.Can.setDaMaschera(c, static_cast<std::uint16_t>((c * 37 + 5) % 512 << 1));
+    g.griglia.Can.setDaMaschera(0, 0x3FE);
+    g.griglia.Can.set(80, " 1 23 ");
+  };
+  Partita subito, dopo;
+  riempi(*subito);
+  ScriviCandidati(*subito);
+  riempi(*dopo);
+  SospendiEtichette(*dopo);
+  ScriviCandidati(*dopo);
+  ScriviEtichetteSospese(*dopo);
+  for (int c = 0; c < kCelle; ++c) {
+    EXPECT_EQ((*dopo).f.caN[c].caption(), (*subito).f.caN[c].caption()) << c;
+    EXPECT_EQ((*dopo).f.caN[c].font(), (*subito).f.caN[c].font()) << c;
+  }
+  EXPECT_EQ((*subito).f.caN[0].caption(), "12345 6789");
 }
 
 }  // namespace
