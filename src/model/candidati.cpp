@@ -55,21 +55,25 @@ TestiCandidati::PostiZone PostiLiberi(const Cifre& v) {
   const std::array<std::uint16_t, kZone>& vuote = v.vuote();
   for (int d = 1; d <= 9; ++d) {
     const unsigned righe = v.righe(d), colonne = v.colonne(d), quadri = v.quadri(d);
+    // What shuts d out, worked out once per band (b) and stack (s) of boxes: for a row, the
+    // columns holding d and the boxes of its band holding d; for a column, the rows holding d and
+    // the boxes of its stack holding d; for a box, its three rows and its three columns.
+    std::array<unsigned, 3> riga{}, colonna{}, rigaQuadro{}, colonnaQuadro{};
+    for (int b = 0; b < 3; ++b) {
+      riga[b] = colonne | Terzine(quadri >> (3 * b) & 7);
+      const unsigned pila =
+          (quadri >> b & 1) | (quadri >> (3 + b) & 1) << 1 | (quadri >> (6 + b) & 1) << 2;
+      colonna[b] = righe | Terzine(pila);
+      rigaQuadro[b] = Terzine(righe >> (3 * b) & 7);
+      colonnaQuadro[b] = Colonnine(colonne >> (3 * b) & 7);
+    }
     for (int i = 0; i < 9; ++i) {
-      // Row i: the columns holding d, and the boxes of its band holding d.
-      if (!(righe >> i & 1))
-        posti[i][d] =
-            static_cast<std::uint16_t>(vuote[i] & ~colonne & ~Terzine(quadri >> (3 * (i / 3)) & 7));
-      // Column i: the rows holding d, and the boxes of its stack holding d.
-      const unsigned pila = (quadri >> (i / 3) & 1) | (quadri >> (3 + i / 3) & 1) << 1 |
-                            (quadri >> (6 + i / 3) & 1) << 2;
+      if (!(righe >> i & 1)) posti[i][d] = static_cast<std::uint16_t>(vuote[i] & ~riga[i / 3]);
       if (!(colonne >> i & 1))
-        posti[9 + i][d] = static_cast<std::uint16_t>(vuote[9 + i] & ~righe & ~Terzine(pila));
-      // Box i: its three rows and its three columns holding d.
+        posti[9 + i][d] = static_cast<std::uint16_t>(vuote[9 + i] & ~colonna[i / 3]);
       if (!(quadri >> i & 1))
         posti[18 + i][d] =
-            static_cast<std::uint16_t>(vuote[18 + i] & ~Terzine(righe >> (3 * (i / 3)) & 7) &
-                                       ~Colonnine(colonne >> (3 * (i % 3)) & 7));
+            static_cast<std::uint16_t>(vuote[18 + i] & ~rigaQuadro[i / 3] & ~colonnaQuadro[i % 3]);
     }
   }
   return posti;
