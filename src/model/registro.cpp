@@ -119,12 +119,9 @@ void RicordaRevisioni(Gioco& g) {
 }
 
 void RicordaLettura(Gioco& g) {
+  RicordaIngressi(g);
   LetturaRecord& u = g.cache.UltimaLettura;
   u.valida = true;
-  u.righe = g.registro.RigheDati;
-  u.blocchi = Blocchi(g.registro.RigheUsate);
-  u.dimValore = g.geometria.DimValore;
-  u.dimCandidati = g.geometria.DimCandidati;
   u.cifra = g.griglia.Cifra;
   u.orig = g.griglia.Orig;
   u.can = g.griglia.Can;

@@ -220,20 +220,17 @@ void CollegaStoria(Gioco& g) {
   }
   f.onKeyDown = ConStoria(g, livello, std::move(f.onKeyDown));
   // Neither starts while work runs: they put back a grid the work is using.
-  f.mAnnulla.onClick = [&g, livello] {
-    Occupazione o(g);
-    if (!o.attivo() || *livello > 0) return;
-    ++*livello;
-    mAnnulla_Click(g);
-    --*livello;
+  const auto fuoriDalLavoro = [&g, livello](void (*azione)(Gioco&)) {
+    return [&g, livello, azione] {
+      Occupazione o(g);
+      if (!o.attivo() || *livello > 0) return;
+      ++*livello;
+      azione(g);
+      --*livello;
+    };
   };
-  f.mRipeti.onClick = [&g, livello] {
-    Occupazione o(g);
-    if (!o.attivo() || *livello > 0) return;
-    ++*livello;
-    mRipeti_Click(g);
-    --*livello;
-  };
+  f.mAnnulla.onClick = fuoriDalLavoro(mAnnulla_Click);
+  f.mRipeti.onClick = fuoriDalLavoro(mRipeti_Click);
   AggiornaMenuStoria(g);
 }
 
