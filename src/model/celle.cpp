@@ -35,7 +35,7 @@ void ImpostaValore(Gioco& g, int c, char v, Origine o) {
 }
 
 void SfondiBianchi(Gioco& g) {
-  if (g.f.caN.backColorChanges() == g.cache.BiancheDa) return;
+  if (SfondiGiaBianchi(g)) return;
   for (int c = 0; c < kCelle; ++c) g.f.caN[c].setBackColor(kBianco);
   g.cache.BiancheDa = g.f.caN.backColorChanges();
 }

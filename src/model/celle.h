@@ -25,6 +25,11 @@ void SvuotaCella(Gioco& g, int c);
 // since the last whitening there is nothing to do.
 void SfondiBianchi(Gioco& g);
 
+// No cell background changed since the last whitening: every cell is white already.
+inline bool SfondiGiaBianchi(const Gioco& g) {
+  return g.f.caN.backColorChanges() == g.cache.BiancheDa;
+}
+
 // Holds back the cell label writes of provisional values and of the error check's candidate
 // texts (see EtichetteSospese) until ScriviEtichetteSospese, which writes what is left.
 void SospendiEtichette(Gioco& g);

@@ -27,9 +27,9 @@ bool ModoTentativoAttivo(const Gioco& g) {
 // The background the cursor cell had is left as it was: a cell marked pink under the cursor gets
 // its pink back when the cursor leaves it.
 void InizioModo(Gioco& g, const MenuItem& voce, bool togliBordi) {
-  // No background changed since the grid was last whitened (see SfondiBianchi): every cell is
-  // white already. The verification selects three modes a run and mostly finds it so.
-  if (g.f.caN.backColorChanges() != g.cache.BiancheDa)
+  // The verification selects three modes a run and mostly finds the grid white already. The
+  // whitening is recorded by SfondiBianchi alone.
+  if (!SfondiGiaBianchi(g))
     for (int i = 0; i < kCelle; ++i) g.f.caN[i].setBackColor(kBianco);
   if (togliBordi)
     for (int i = 0; i < kCelle; ++i) g.f.caN[i].setBorder(false);
