@@ -5,6 +5,7 @@
 
 #include "creation/crea.h"
 #include "files/ss.h"
+#include "files/sud.h"
 #include "files/testo_schema.h"
 #include "model/azzera.h"
 #include "model/registro.h"
@@ -16,14 +17,9 @@ namespace orv {
 namespace {
 
 // The name a message gives a file: its last path component.
-std::string NomeBreve(const std::string& percorso) {
-  const std::size_t p = percorso.find_last_of("/\\");
-  return p == std::string::npos ? percorso : percorso.substr(p + 1);
-}
-
 // The file named on a line of a message.
 std::string NomeRiga(const std::string& percorso) {
-  return "  " + NomeBreve(percorso);
+  return "  " + NomeFileMostrato(percorso);
 }
 
 std::string TitoloConFile(const std::string& percorso) {
@@ -186,7 +182,7 @@ std::string NomeDaProporre(Gioco& g) {
   StatoFile& s = g.file;
   std::string nome;
   if (!Trim(s.NomeSchema).empty()) {
-    nome = NomeBreve(s.NomeSchema);
+    nome = NomeFileMostrato(s.NomeSchema);
   } else {
     ++g.creazione.NumSchemi;
     nome = "Nuovo" + std::to_string(g.creazione.NumSchemi);
@@ -231,9 +227,9 @@ bool SalvaGioco(Gioco& g) {
     // The old file is as it was, and so is the game; the name is the one proposed, as after a
     // cancelled dialog.
     s.NomeSchema = s.NomeProposto;
-    Messaggio(g,
-              {"FILE NON SALVATO", "- non riesco a scrivere il file", "  " + NomeBreve(percorso),
-               "- il gioco resta com'era; un file con", "  lo stesso nome non è stato toccato."});
+    Messaggio(g, {"FILE NON SALVATO", "- non riesco a scrivere il file",
+                  "  " + NomeFileMostrato(percorso), "- il gioco resta com'era; un file con",
+                  "  lo stesso nome non è stato toccato."});
     return false;
   }
   s.NomeSchema = percorso;

@@ -71,12 +71,10 @@ std::string Testo(std::string_view s) {
       r += static_cast<char>(cp);
     } else if (cp < 0x20 || cp == 0x7F) {
       continue;
-    } else if (cp == ' ' && r.ends_with(' ')) {
+    } else if (cp == ' ' && (r.ends_with(' ') || r.ends_with("{ }"))) {
       // A run of blanks keeps the width of its blanks (the column letters stand over their
       // columns by them) only with each blank on its own: some word processors widen the blanks
       // of a run.
-      r += "{ }";
-    } else if (cp == ' ' && r.ends_with("{ }")) {
       r += "{ }";
     } else if (cp < 0x80) {
       r += static_cast<char>(cp);
@@ -179,11 +177,6 @@ std::string Sezione(int colonne) {
 
 std::string RigaFile(const DocumentoStampa& d) {
   return "File: " + d.NomeFile + "         " + std::string(kCreditoStampa);
-}
-
-std::string NomeFileMostrato(const std::string& nomeSchema) {
-  const std::size_t p = nomeSchema.find_last_of("/\\");
-  return p == std::string::npos ? nomeSchema : nomeSchema.substr(p + 1);
 }
 
 std::optional<std::string> PercorsoDocumento(const std::string& nomeSchema,

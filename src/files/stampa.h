@@ -85,9 +85,6 @@ std::string RigaFile(const DocumentoStampa& d);
 // characters), the moves of the last verification and the game's name.
 DocumentoStampa DescriviDocumento(const Gioco& g);
 
-// The name line 1 shows: the part of the game's name after its last "/" or "\".
-std::string NomeFileMostrato(const std::string& nomeSchema);
-
 // Where the document of the game named `nomeSchema` goes: beside the game file, its extension
 // (the last dot of the file's own name onwards) replaced by ".doc", or ".doc" added to a name
 // without one; a bare name goes into `cartella`. Nothing when the name gives no file name (blank,

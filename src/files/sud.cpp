@@ -63,6 +63,11 @@ std::string FileTemporaneo(const std::string& percorso) {
   return (p.parent_path() / ("." + p.filename().string() + ".salvataggio")).string();
 }
 
+std::string NomeFileMostrato(const std::string& percorso) {
+  const std::size_t p = percorso.find_last_of("/\\");
+  return p == std::string::npos ? percorso : percorso.substr(p + 1);
+}
+
 bool ScriviFileSicuro(const std::string& percorso, std::string_view testo) {
   const std::string temporaneo = FileTemporaneo(percorso);
   std::error_code ec;

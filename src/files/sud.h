@@ -26,6 +26,9 @@ std::string TestoSud(std::span<const std::string> righe);
 // line end and loses its surrounding blanks. A line end is CR LF, a bare LF or a bare CR.
 int LeggiCampiSud(std::string_view testo, RigheRecord& righe);
 
+// The name of a file as the program shows it: the part of its path after the last "/" or "\".
+std::string NomeFileMostrato(const std::string& percorso);
+
 // Writes `testo` as the whole of the file `percorso` without ever leaving it half written: the
 // text goes to a temporary file beside it, which then takes its place. On failure the old file,
 // if there was one, is as it was, and no temporary file is left. False on failure.
