@@ -254,8 +254,11 @@ void Passata2(Gioco& g) {
   int totale = g.griglia.Riempite;
   // Each replay lists its own moves: a second verification of the same game starts afresh.
   g.verifica.ElencoMosse.clear();
+  // Nobody reads the list of a silent run of a creation either: the schema it keeps is verified
+  // again, aloud, when it opens.
+  const bool elencoLetto = !g.nonLetti.ElencoMosse && !g.creazione.InCreazione;
   // About one move a cell: the list does not grow step by step.
-  if (!g.nonLetti.ElencoMosse) g.verifica.ElencoMosse.reserve(kCelle);
+  if (elencoLetto) g.verifica.ElencoMosse.reserve(kCelle);
   g.verifica.NumMosse = 0;
   bool tentativoGiocato = false;
   // Beyond the methods: once they stall, every cell left is a trial move with the solution's
@@ -332,7 +335,7 @@ void Passata2(Gioco& g) {
       codiceLetto = true;
     }
     if (riga >= 0) ++g.verifica.UsoMetodiConta[riga];
-    if (g.nonLetti.ElencoMosse) {
+    if (!elencoLetto) {
       g.platform.processEvents();
       continue;
     }
