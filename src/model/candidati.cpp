@@ -4,6 +4,7 @@
 
 #include "model/celle.h"
 #include "model/orologio.h"
+#include "model/partita.h"
 #include "model/vista.h"
 
 namespace orv {
@@ -171,9 +172,7 @@ void SegnalaErrore(Gioco& g) {
     l.addItem("  Ricaricare il Flash (o Cancellare");
     l.addItem("  tutte le Mosse o Azzerare).");
   }
-  g.f.Semaf.setFillColor(kRossoSemaforo);
-  g.f.SemaLab.setBackColor(kRossoSemaforo);
-  g.f.SemaLab.setCaption("ERR");
+  SemaforoRosso(g);
   // This red stays until the player recovers: the second a rejected move gave the light before
   // must not turn it green.
   g.f.TempEr.setEnabled(false);

@@ -8,9 +8,7 @@ namespace orv {
 
 void ContaErrore(Gioco& g) {
   Form1& f = g.f;
-  f.Semaf.setFillColor(kRossoSemaforo);
-  f.SemaLab.setBackColor(kRossoSemaforo);
-  f.SemaLab.setCaption("ERR");
+  SemaforoRosso(g);
   f.TempEr.setEnabled(true);
   ++g.partita.NumErrori;
   f.NErr.setCaption(TestoErrori(g.partita.NumErrori));
@@ -22,6 +20,12 @@ void SemaforoVerde(Gioco& g) {
   g.f.Semaf.setFillColor(kVerdeSemaforo);
   g.f.SemaLab.setBackColor(kVerdeSemaforo);
   g.f.SemaLab.setCaption("VAI");
+}
+
+void SemaforoRosso(Gioco& g) {
+  g.f.Semaf.setFillColor(kRossoSemaforo);
+  g.f.SemaLab.setBackColor(kRossoSemaforo);
+  g.f.SemaLab.setCaption("ERR");
 }
 
 void SemaforoGiallo(Gioco& g) {

@@ -15,6 +15,9 @@ void ContaErrore(Gioco& g);
 // The traffic light green with "VAI".
 void SemaforoVerde(Gioco& g);
 
+// The traffic light red with "ERR": an error on the grid.
+void SemaforoRosso(Gioco& g);
+
 // A move or correction that nothing can check (the cell is known only through a trial): the
 // light yellow with "???" for a second (TempEr).
 void SemaforoGiallo(Gioco& g);

@@ -163,13 +163,10 @@ void RipristinaPasso(Gioco& g, const PassoStoria& p) {
   g.partita.ErroreInGriglia = p.ErroreInGriglia;
   f.TempEr.setEnabled(false);
   g.consigli.ModoConsigli = !p.ErroreInGriglia;
-  if (p.ErroreInGriglia) {
-    f.Semaf.setFillColor(kRossoSemaforo);
-    f.SemaLab.setBackColor(kRossoSemaforo);
-    f.SemaLab.setCaption("ERR");
-  } else {
+  if (p.ErroreInGriglia)
+    SemaforoRosso(g);
+  else
     SemaforoVerde(g);
-  }
   const bool consigli = !p.ErroreInGriglia && g.griglia.Riempite < kCelle;
   for (Button* b : {&f.Cons1, &f.Cons2, &f.Cons3}) b->setEnabled(consigli);
   // The hint or the trial's moves were found on another grid.
