@@ -29,18 +29,11 @@ void Scala(Gioco& g, int livello) {
 // Every handler of every control followed by a look at the clock: whatever starts a game (a
 // verification, an open, a creation) or ends it (the last digit, a hint applied) is an event of
 // the window, and this way no handler, of today or added later, has to remember the clock.
-void ConOrologio(Gioco& g, Handler& h) {
+template <class... A>
+void ConOrologio(Gioco& g, std::function<void(A...)>& h) {
   if (!h) return;
-  h = [&g, dentro = std::move(h)] {
-    dentro();
-    SeguiOrologio(g);
-  };
-}
-
-void ConOrologio(Gioco& g, MouseHandler& h) {
-  if (!h) return;
-  h = [&g, dentro = std::move(h)](MouseButton b, int shift, double x, double y) {
-    dentro(b, shift, x, y);
+  h = [&g, dentro = std::move(h)](A... a) {
+    dentro(a...);
     SeguiOrologio(g);
   };
 }
