@@ -75,15 +75,13 @@ void MostraTuttiISegni(Gioco& g, double dimensione) {
 // The menu twin of a trial option: it takes the mode away when it is on (the trial buttons
 // with it), puts it on otherwise, and the set-up runs in both cases.
 void mSuggeTentativo_Click(Gioco& g, OptionButton& opzione, void (*impostazione)(Gioco&)) {
-  Form1& f = g.f;
   if (!opzione.value()) {
     // Selecting it runs its set-up.
     opzione.setValue(true);
     return;
   }
   opzione.setValue(false);
-  FermaContinua(g);
-  f.AppTenta.setEnabled(false);
+  // The set-up stops the trial under way and takes "Applica" away first thing.
   impostazione(g);
 }
 
@@ -183,7 +181,6 @@ void Sugge8_Click(Gioco& g) {
   }
   SpuntaModoVista(g, f.mSugge8);
   PreparaSegni(g);
-  for (int c = 0; c < kCelle; ++c) f.caN[c].setCaption("");
   MostraTuttiISegni(g, g.geometria.DimCandidati);
   Messaggio(g, {"TENTA SU TUTTI - avvio -", "  scegli con clic sinistro la Casella",
                 "  di partenza", "  (o scegli un'altra visualizzazione)."});
@@ -269,7 +266,6 @@ void cv1_Click(Gioco& g, int k) {
   const std::string cifra = f.cv1[k].caption();
   // A new start begins on clean sheets: marks of an earlier trial in this mode would mix with
   // the new ones and prove what neither proves.
-  const double dimensione = g.geometria.DimCandidati;
   for (SegniCella& x : t.Segni) {
     std::fill(x.RigaV.begin(), x.RigaV.end(), '_');
     std::fill(x.RigaF.begin(), x.RigaF.end(), '_');
@@ -277,7 +273,7 @@ void cv1_Click(Gioco& g, int k) {
   t.MosseTentativo.clear();
   t.NumeroMosse = 0;
   f.AppTenta.setEnabled(false);
-  MostraTuttiISegni(g, dimensione);
+  MostraTuttiISegni(g, g.geometria.DimCandidati);
   for (int c = 0; c < kCelle; ++c) f.caN[c].setBackColor(kBianco);
 
   t.Segni[s].RigaV[static_cast<std::size_t>(k)] = 'v';
@@ -290,7 +286,6 @@ void cv1_Click(Gioco& g, int k) {
   ChiudiOpzioni(g);
   const bool tutti = f.Sugge8.value();
   if (tutti || f.Sugge6.value()) {
-    f.VaiTenta.setEnabled(true);
     f.VaiTenta.setBackColor(kVerdeEffetto);
     t.FaseTentativo = 'v';
   }

@@ -158,8 +158,7 @@ void TerminaCorrezione(Gioco& g) {
     if (f.cM.loaded(i) && f.cM[i].checked()) scelti += cifre[k];
   }
   f.CorCan.setCaption(scelti);
-  CorCan_KeyDown(g, tasti::Invio);
-  ChiudiCorrezione(g);
+  VerificaCorrezione(g);
 }
 
 }  // namespace orv
