@@ -3,15 +3,13 @@
 #include <bit>
 #include <cstdint>
 
+#include "model/schema.h"
+
 namespace orv {
 
 namespace {
 
 constexpr std::uint16_t kTutte = 0x1FF;
-
-constexpr int Quadro(int c) {
-  return 3 * (c / 27) + (c % 9) / 3;
-}
 
 // Depth-first search on bit masks of the digits each row, column and box already holds. At each
 // step it fills the empty cell with the fewest digits left, so that a forced cell costs no
@@ -26,7 +24,8 @@ class Ricerca {
         continue;
       }
       const std::uint16_t b = static_cast<std::uint16_t>(1u << (d - '1'));
-      if ((righe_[c / 9] | colonne_[c % 9] | quadri_[Quadro(c)]) & b) contraddizione_ = true;
+      if ((righe_[c / 9] | colonne_[c % 9] | quadri_[ZonaQuadro(c) - 18]) & b)
+        contraddizione_ = true;
       Segna(c, b);
       griglia_[c] = d;
     }
@@ -41,11 +40,11 @@ class Ricerca {
   void Segna(int c, std::uint16_t b) {
     righe_[c / 9] ^= b;
     colonne_[c % 9] ^= b;
-    quadri_[Quadro(c)] ^= b;
+    quadri_[ZonaQuadro(c) - 18] ^= b;
   }
   std::uint16_t Libere(int c) const {
-    return static_cast<std::uint16_t>(~(righe_[c / 9] | colonne_[c % 9] | quadri_[Quadro(c)]) &
-                                      kTutte);
+    return static_cast<std::uint16_t>(
+        ~(righe_[c / 9] | colonne_[c % 9] | quadri_[ZonaQuadro(c) - 18]) & kTutte);
   }
 
   // Cells vuote_[0..k) are filled; true when the search may stop (the second solution).
@@ -59,7 +58,7 @@ class Ricerca {
     int minimo = 10;
     for (int i = k; i < numVuote_; ++i) {
       const std::uint16_t m = Libere(vuote_[i]);
-      const int n = std::popcount(m);
+      const int n = ContaBit(m);
       if (n < minimo) {
         minimo = n;
         scelta = i;
