@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 
+#include "cartella.h"
 #include "creation/crea.h"
 #include "files/apri_salva.h"
 #include "files/ss.h"
@@ -24,40 +25,8 @@ constexpr const char* kSchema =
     "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
 
 // A folder of its own for each test, removed after it.
-class Cartella : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::random_device rd;
-    dir_ = fs::temp_directory_path() / ("orvento-file-" + std::to_string(rd()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Percorso(const std::string& nome) const { return (dir_ / nome).string(); }
-  void Scrivi(const std::string& nome, std::string_view testo) const {
-    std::ofstream(Percorso(nome), std::ios::binary) << testo;
-  }
-  static std::string Leggi(const std::string& percorso) {
-    std::ifstream f(percorso, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-  }
-  static int Linee(const std::string& percorso) {
-    const std::string t = Leggi(percorso);
-    int n = 0;
-    for (std::size_t p = 0; (p = t.find("\r\n", p)) != std::string::npos; p += 2) ++n;
-    return n;
-  }
-  fs::path dir_;
-};
-
-// The schema typed and verified, ready to play.
-void InGioco(Gioco& g, std::string_view schema = kSchema) {
-  DatIniz_Click(g);
-  for (int c = 0; c < kCelle; ++c)
-    if (schema[c] != '.') ImpostaValore(g, c, schema[c], Origine::Nera);
-  g.griglia.Riempite = g.griglia.Cifra.piene();
-  Gioca_Click(g);
-  ASSERT_TRUE(g.partita.InGioco);
-}
+using test::Cartella;
+using test::InGioco;
 
 // Plays the solution's digit in the first empty cell (the last with `ultima`): a move in blue.
 int UnaMossa(Gioco& g, bool ultima = false) {

@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "cartella.h"
 #include "cli/stampa_cli.h"
 #include "creation/crea.h"
 #include "files/apri_salva.h"
@@ -33,30 +34,8 @@ using test::Rtf;
 constexpr const char* kSchema =
     "..3.2.6..9..3.5..1..18.64....81.29..7.......8..67.82....26.95..8..2.3..9..5.1.3..";
 
-class CartellaStampa : public ::testing::Test {
- protected:
-  void SetUp() override {
-    std::random_device rd;
-    dir_ = fs::temp_directory_path() / ("orvento-stampa-" + std::to_string(rd()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-  std::string Percorso(const std::string& nome) const { return (dir_ / nome).string(); }
-  static std::string Leggi(const std::string& percorso) {
-    std::ifstream f(percorso, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-  }
-  fs::path dir_;
-};
-
-void InGioco(Gioco& g, std::string_view schema = kSchema) {
-  DatIniz_Click(g);
-  for (int c = 0; c < kCelle; ++c)
-    if (schema[c] != '.') ImpostaValore(g, c, schema[c], Origine::Nera);
-  g.griglia.Riempite = g.griglia.Cifra.piene();
-  Gioca_Click(g);
-  ASSERT_TRUE(g.partita.InGioco);
-}
+using CartellaStampa = test::Cartella;
+using test::InGioco;
 
 // The paragraphs of the section `s`.
 std::vector<Rtf::Paragrafo> DellaSezione(const Rtf& r, int s) {

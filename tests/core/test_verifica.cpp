@@ -30,6 +30,10 @@ constexpr const char* kFacileSoluzione =
 // method can decide; the first trial (6 in Ab) completes the grid.
 constexpr const char* kRettangolo =
     "4.3921.579.7345.21251876493548132976729564138136798245372689514814253769695417382";
+// Aa and Ab can only hold 9: the naked single in Aa leaves Ab without candidates. No given is
+// repeated.
+constexpr const char* kContraddizione =
+    "...123.....7........8......4........5........6.........4........5........6.......";
 // No two givens are equal, but row A lacks 6 while column a already holds it (and lacks 3): the
 // last-free-cell rule completes a grid that breaks the rules.
 constexpr const char* kIncoerente =
@@ -226,20 +230,7 @@ TEST(Verifica, TheFirstDuplicateIsPaintedRedAndTheRunDoesNotStart) {
 }
 
 TEST(Verifica, GivensWithoutSolutionStopWithTheErrorReport) {
-  // Aa and Ab can only hold 9: the naked single in Aa leaves Ab without candidates.
-  std::string contraddizione(kCelle, '.');
-  for (auto [c, v] : std::initializer_list<std::pair<int, char>>{{3, '1'},
-                                                                 {4, '2'},
-                                                                 {5, '3'},
-                                                                 {27, '4'},
-                                                                 {36, '5'},
-                                                                 {45, '6'},
-                                                                 {55, '4'},
-                                                                 {64, '5'},
-                                                                 {73, '6'},
-                                                                 {11, '7'},
-                                                                 {20, '8'}})
-    contraddizione[c] = v;
+  const std::string contraddizione(kContraddizione);
   for (const std::string& schema : {contraddizione, std::string(kIncoerente)}) {
     Partita p;
     Gioco& g = *p;
@@ -480,19 +471,7 @@ std::vector<std::string> Etichette(const Gioco& g) {
 }
 
 TEST(Verifica, ARunWithoutAWindowLeavesEveryLabelAsARunWithOne) {
-  std::string contraddizione(kCelle, '.');
-  for (auto [c, v] : std::initializer_list<std::pair<int, char>>{{3, '1'},
-                                                                 {4, '2'},
-                                                                 {5, '3'},
-                                                                 {27, '4'},
-                                                                 {36, '5'},
-                                                                 {45, '6'},
-                                                                 {55, '4'},
-                                                                 {64, '5'},
-                                                                 {73, '6'},
-                                                                 {11, '7'},
-                                                                 {20, '8'}})
-    contraddizione[c] = v;
+  const std::string contraddizione(kContraddizione);
   // Techniques alone; one trial; trials that fail before one solves; a contradiction as soon as
   // the candidates are computed, and one found after many placements (a wrong 4 in Ff of
   // kFacile, no duplicate), where the run ends with pass 1's labels as they are; a schema beyond
